@@ -459,18 +459,25 @@ long double textToFloat(std::string_view text, char decimalSeparator) {
   return result;
 }
 
-void appendGeneralText(std::string& out, long double value, int digits, char decimalSeparator) {
+namespace {
+
+enum class Written { kNotFinite, kZero, kDigits };
+
+// Appends the general text; for kDigits, `r` and `P` are the digits written (trailing
+// zeros included) and their count: the text stands for r.digits x 10^(r.E - P).
+Written writeGeneralText(std::string& out, long double value, int digits, char decimalSeparator, Rounded& r,
+                         int& P) {
   const Binary b = decompose(value);
   if (!b.finite) {
     out += b.nan ? "NAN" : (b.negative ? "-INF" : "INF");
-    return;
+    return Written::kNotFinite;
   }
   if (b.mantissa == 0) {
     out += '0';
-    return;
+    return Written::kZero;
   }
-  const int P = digits < 1 ? 1 : (digits > kMaxDigits ? kMaxDigits : digits);
-  Rounded r = roundToDigits(std::fabs(value), b, P);
+  P = digits < 1 ? 1 : (digits > kMaxDigits ? kMaxDigits : digits);
+  r = roundToDigits(std::fabs(value), b, P);
   keepWithinRange(r, P);
 
   char digitText[kMaxDigits];
@@ -513,6 +520,43 @@ void appendGeneralText(std::string& out, long double value, int digits, char dec
     p = std::to_chars(p, buffer + sizeof buffer, E - 1).ptr;
   }
   out.append(buffer, static_cast<std::size_t>(p - buffer));
+  return Written::kDigits;
+}
+
+}  // namespace
+
+void appendGeneralText(std::string& out, long double value, int digits, char decimalSeparator) {
+  Rounded r{};
+  int P = 0;
+  writeGeneralText(out, value, digits, decimalSeparator, r, P);
+}
+
+bool appendGeneralText(std::string& out, long double value, int digits, char decimalSeparator,
+                       long double& textValue) {
+  const std::size_t start = out.size();
+  Rounded r{};
+  int P = 0;
+  switch (writeGeneralText(out, value, digits, decimalSeparator, r, P)) {
+    case Written::kNotFinite:
+      return false;
+    case Written::kZero:
+      textValue = 0.0L;  // "0", whatever the sign of the zero
+      return true;
+    case Written::kDigits:
+      break;
+  }
+  // The digits and their power of ten are both exact in the extended format, so one
+  // operation rounds them correctly, as reading the text does; outside that range the text
+  // is read.
+  const int power = r.E - P;
+  if (power >= -kMaxExactPow10 && power <= kMaxExactPow10) {
+    const long double m = static_cast<long double>(r.digits);
+    const long double magnitude = power >= 0 ? m * kPow10L[static_cast<std::size_t>(power)]
+                                             : m / kPow10L[static_cast<std::size_t>(-power)];
+    textValue = value < 0 ? -magnitude : magnitude;
+    return true;
+  }
+  return parseNumber(std::string_view(out).substr(start), decimalSeparator, textValue) == Parse::kOk;
 }
 
 std::string generalText(long double value, int digits, char decimalSeparator) {

@@ -50,6 +50,11 @@ inline std::string generalText(float value, int digits, char decimalSeparator) {
 
 // Appends the general text to `out` (the hot path of grid filling).
 void appendGeneralText(std::string& out, long double value, int digits, char decimalSeparator);
+// As appendGeneralText, and `textValue` = the value the appended text reads back as (what
+// textToFloat gives for it, bit for bit), without reading it; false, `textValue` untouched, for
+// the texts of non-finite values, which do not read back.
+bool appendGeneralText(std::string& out, long double value, int digits, char decimalSeparator,
+                       long double& textValue);
 
 // Default number text: the general format with 15 significant digits.
 inline std::string defaultText(long double value, char decimalSeparator) {

@@ -135,11 +135,13 @@ GridColumn numberColumn(std::optional<std::string_view> header, std::span<const 
                         char separator) {
   GridColumn column =
       startColumn(header, values.size(), values.size() * (static_cast<std::size_t>(digits) + 6));
+  // The writer knows what each text reads back as: readers of the column start from it.
   std::string text;
   for (const T value : values) {
     text.clear();
-    appendGeneralText(text, static_cast<long double>(value), digits, separator);
-    column.append(text);
+    long double textValue = 0.0L;
+    const bool reads = appendGeneralText(text, static_cast<long double>(value), digits, separator, textValue);
+    column.appendWithValue(text, reads ? &textValue : nullptr, separator);
   }
   return column;
 }

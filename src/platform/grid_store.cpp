@@ -31,6 +31,33 @@ void GridColumn::reserve(std::size_t cells, std::size_t bytes) {
 }
 
 void GridColumn::append(std::string_view text) {
+  dropValues();
+  appendText(text);
+}
+
+void GridColumn::appendWithValue(std::string_view text, const long double* value, char separator) {
+  if (!values_.empty() && values_.separator != separator) dropValues();
+  if (!valuesDropped_ && values_.empty()) {
+    values_.separator = separator;
+    values_.first = static_cast<int>(size());
+  }
+  appendText(text);
+  if (valuesDropped_ || values_.stopped) return;
+  if (value != nullptr) {
+    values_.values.push_back(*value);
+  } else {
+    values_.stopped = true;  // a reader stops at this text too
+  }
+}
+
+void GridColumn::dropValues() {
+  // Only once values are being kept: texts before the first one do not disturb them.
+  if (valuesDropped_ || values_.empty()) return;
+  values_.clear();
+  valuesDropped_ = true;
+}
+
+void GridColumn::appendText(std::string_view text) {
   if (numbers_ > 0) writeNumbers();
   checkArena(arena_.size() + text.size());
   spans_.push_back({static_cast<std::uint32_t>(arena_.size()), static_cast<std::uint32_t>(text.size())});
@@ -39,6 +66,7 @@ void GridColumn::append(std::string_view text) {
 
 void GridColumn::appendNumbers(int from, int count) {
   if (count <= 0) return;
+  dropValues();
   if (numbers_ > 0 && static_cast<long long>(numbersFrom_) + numbers_ != from) writeNumbers();
   if (numbers_ == 0) numbersFrom_ = from;
   numbers_ += count;
@@ -49,7 +77,7 @@ void GridColumn::writeNumbers() {
   numbers_ = 0;
   spans_.reserve(spans_.size() + static_cast<std::size_t>(count));
   char buffer[24];
-  for (int i = 0; i < count; ++i) append(integerText(static_cast<long long>(numbersFrom_) + i, buffer));
+  for (int i = 0; i < count; ++i) appendText(integerText(static_cast<long long>(numbersFrom_) + i, buffer));
 }
 
 void GridStore::writeOut(Column& column) {
@@ -184,6 +212,7 @@ void GridStore::setColumn(int col, GridColumn&& source, int first) {
     for (const GridColumn::Span& span : column.spans) column.live += span.length;
     column.numbersFrom = source.numbersFrom_;
     column.numbers = source.numbers_;
+    if (!source.valuesDropped_ && !source.values_.empty()) column.values = std::move(source.values_);
     LargeBytes().swap(column.ruleArena);
     LargeVector<std::uint32_t>().swap(column.ruleEnds);
     return;

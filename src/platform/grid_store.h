@@ -15,53 +15,6 @@
 
 namespace kovia {
 
-// A column built outside the grid, handed over whole with GridStore::setColumn.
-class GridColumn {
- public:
-  void reserve(std::size_t cells, std::size_t bytes);
-  void append(std::string_view text);
-  // Appends the integer texts of from, from + 1, ..., from + count - 1 (as "17", "-3"). A
-  // column handed over whole keeps them as a rule, not as bytes: a cell's text is written out
-  // only when someone asks for its bytes, and its value is the number itself.
-  void appendNumbers(int from, int count);
-  // Appends `count` texts that lie in `buffer` (text i is the `length` bytes at `offset` of
-  // slice(i)): the buffer is copied whole, once, instead of text by text.
-  template <class Slice>
-  void appendSlices(std::string_view buffer, std::size_t count, Slice slice);
-  std::size_t size() const { return spans_.size() + static_cast<std::size_t>(numbers_); }
-
- private:
-  friend class GridStore;
-  struct Span {
-    std::uint32_t offset = 0;
-    std::uint32_t length = 0;
-  };
-  void writeNumbers();  // turns the counted numbers into texts
-  LargeBytes arena_;
-  LargeVector<Span> spans_;
-  int numbersFrom_ = 0;  // the texts of rows spans_.size() .. spans_.size() + numbers_ - 1
-  int numbers_ = 0;
-};
-
-template <class Slice>
-void GridColumn::appendSlices(std::string_view buffer, std::size_t count, Slice slice) {
-  if (numbers_ > 0) writeNumbers();
-  const std::size_t base = arena_.size();
-  if (base + buffer.size() > 0xFFFFFFFFu) {
-    for (std::size_t i = 0; i < count; ++i) {
-      const auto [offset, length] = slice(i);
-      append(buffer.substr(offset, length));
-    }
-    return;
-  }
-  arena_.append(buffer);
-  spans_.reserve(spans_.size() + count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto [offset, length] = slice(i);
-    spans_.push_back({static_cast<std::uint32_t>(base + offset), static_cast<std::uint32_t>(length)});
-  }
-}
-
 // Extended values kept in as few bytes as their format needs: the 10 bytes of an x87 extended
 // value instead of its 16-byte slot, where long double is that format. A value read back is the
 // value stored, bit for bit.
@@ -104,6 +57,63 @@ struct ColumnValues {
     stopped = false;
   }
 };
+
+// A column built outside the grid, handed over whole with GridStore::setColumn.
+class GridColumn {
+ public:
+  void reserve(std::size_t cells, std::size_t bytes);
+  void append(std::string_view text);
+  // Appends a text together with the value it reads back as with `separator` (nullptr: it
+  // does not read back). A column whose texts after a certain row all came this way, handed
+  // over whole, starts with those values as its cache (ColumnValues), so that no reader
+  // converts them again. Any other append after the first such text drops the values.
+  void appendWithValue(std::string_view text, const long double* value, char separator);
+  // Appends the integer texts of from, from + 1, ..., from + count - 1 (as "17", "-3"). A
+  // column handed over whole keeps them as a rule, not as bytes: a cell's text is written out
+  // only when someone asks for its bytes, and its value is the number itself.
+  void appendNumbers(int from, int count);
+  // Appends `count` texts that lie in `buffer` (text i is the `length` bytes at `offset` of
+  // slice(i)): the buffer is copied whole, once, instead of text by text.
+  template <class Slice>
+  void appendSlices(std::string_view buffer, std::size_t count, Slice slice);
+  std::size_t size() const { return spans_.size() + static_cast<std::size_t>(numbers_); }
+
+ private:
+  friend class GridStore;
+  struct Span {
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
+  };
+  void writeNumbers();  // turns the counted numbers into texts
+  void appendText(std::string_view text);
+  void dropValues();
+  LargeBytes arena_;
+  ColumnValues values_;  // of rows values_.first .. (see appendWithValue)
+  bool valuesDropped_ = false;
+  LargeVector<Span> spans_;
+  int numbersFrom_ = 0;  // the texts of rows spans_.size() .. spans_.size() + numbers_ - 1
+  int numbers_ = 0;
+};
+
+template <class Slice>
+void GridColumn::appendSlices(std::string_view buffer, std::size_t count, Slice slice) {
+  dropValues();
+  if (numbers_ > 0) writeNumbers();
+  const std::size_t base = arena_.size();
+  if (base + buffer.size() > 0xFFFFFFFFu) {
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto [offset, length] = slice(i);
+      append(buffer.substr(offset, length));
+    }
+    return;
+  }
+  arena_.append(buffer);
+  spans_.reserve(spans_.size() + count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto [offset, length] = slice(i);
+    spans_.push_back({static_cast<std::uint32_t>(base + offset), static_cast<std::uint32_t>(length)});
+  }
+}
 
 class GridStore {
  public:

@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace kovia {
 namespace {
@@ -225,6 +227,40 @@ TEST(GeneralTextTest, SeventeenDigitsReadBackToTheSameDouble) {
     if (!std::isfinite(d)) continue;
     const std::string text = generalText(d, 17, ',');
     ASSERT_EQ(static_cast<double>(textToFloat(text, ',')), d) << text;
+  }
+}
+
+TEST(GeneralTextTest, TellsTheValueItsTextReadsBackAs) {
+  // Random extended values over the whole range, at every digit count, plus the edges: the
+  // value told must be the value the text converts to, bit for bit.
+  std::vector<long double> values = {1.0L,          -2.5L,  0.1L,     1e-10L,    9.9999999e27L,
+                                     1e28L,         1e-28L, LDBL_MAX, -LDBL_MAX, LDBL_MIN,
+                                     LDBL_TRUE_MIN, 0.0L,   -0.0L};
+  std::mt19937_64 random(5);
+  std::uniform_int_distribution<int> exponent(-16445, 16383);
+  std::uniform_int_distribution<int> nearOne(-120, 120);
+  for (int i = 0; i < 3000; ++i) {
+    const int e = (i % 3 == 0) ? exponent(random) : nearOne(random);
+    const long double value = std::ldexp(static_cast<long double>(random() | 1), e - 63);
+    if (value != 0 && !std::isinf(value)) values.push_back((i & 1) ? -value : value);
+  }
+  for (const long double value : values) {
+    for (int digits = 1; digits <= 18; ++digits) {
+      const char separator = (digits & 1) ? ',' : '.';
+      std::string text = "x";
+      long double told = 12345.0L;
+      ASSERT_TRUE(appendGeneralText(text, value, digits, separator, told));
+      const long double read = textToFloat(std::string_view(text).substr(1), separator);
+      ASSERT_EQ(std::memcmp(&told, &read, 10), 0) << text << " at " << digits << " digits";
+    }
+  }
+  for (const long double value :
+       {std::numeric_limits<long double>::infinity(), -std::numeric_limits<long double>::infinity(),
+        std::numeric_limits<long double>::quiet_NaN()}) {
+    std::string text;
+    long double told = 7.0L;
+    EXPECT_FALSE(appendGeneralText(text, value, 7, '.', told)) << text;
+    EXPECT_EQ(told, 7.0L);
   }
 }
 

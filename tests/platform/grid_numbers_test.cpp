@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,41 @@ TEST(GridNumbersTest, KeptValuesRoundAsTheTextsDo) {
   EXPECT_EQ(readDoubleCell(grid, 0, 6, '.'), 2.0);  // past the failure, one cell alone
   EXPECT_EQ(readFloatCell(grid, 0, 1, '.'), static_cast<float>(0.1L));
   EXPECT_THROW(readDoubleCells(grid, 0, -1, 1, '.'), ListIndexError);
+}
+
+// The number writers hand over the values their texts read back as: the column starts with
+// them kept, and every read gives what converting the texts would.
+TEST(GridNumbersTest, WrittenColumnsStartWithTheirValuesKept) {
+  const double values[] = {1.0 / 3.0, -2.5E-30, 0.0, 1E300, std::numeric_limits<double>::infinity(), 7.0};
+  StringGrid grid;
+  grid.setColCount(1);
+  grid.setRowCount(7);
+  grid.setColumn(0, generalTextColumn(std::string_view("hdr"), values, 7, ','));
+  const ColumnValues& kept = grid.columnValues(0);
+  EXPECT_EQ(kept.first, 1);
+  EXPECT_EQ(kept.separator, ',');
+  ASSERT_EQ(kept.values.size(), 4u);  // up to the text of infinity, which does not read back
+  EXPECT_TRUE(kept.stopped);
+  for (int row = 1; row <= 4; ++row) {
+    const long double text = textToFloat(grid.cellView(0, row), ',');
+    EXPECT_EQ(kept.values[static_cast<std::size_t>(row - 1)], text) << grid.cellView(0, row);
+  }
+  const CellNumbers<double> read = readDoubleCells(grid, 0, 1, 6, ',');
+  EXPECT_EQ(read.values.size(), 4u);
+  EXPECT_EQ(message(read.failure), "'INF' is not a valid floating point value");
+  // Read with the other separator, the texts do not convert, as without kept values.
+  EXPECT_EQ(message(readDoubleCells(grid, 0, 1, 1, '.').failure),
+            "'0,3333333' is not a valid floating point value");
+
+  // A column not handed over whole, or texts written without their values, keeps nothing.
+  GridColumn mixed;
+  const long double third = 1.0L / 3.0L;
+  mixed.appendWithValue("0.333", &third, '.');
+  mixed.append("5");
+  grid.setRowCount(2);
+  grid.setColumn(0, std::move(mixed));
+  EXPECT_TRUE(grid.columnValues(0).empty());
+  EXPECT_EQ(readDoubleCells(grid, 0, 0, 1, '.').values, (std::vector<double>{0.333, 5.0}));
 }
 
 // Row numbers kept as a rule read, show and change as written-out texts do.
