@@ -35,6 +35,37 @@ void removeTrend(std::vector<double>& z, int degree) {
   }
 }
 
+// z[b] = the mean of data[b m .. (b + 1) m - 1], each block summed from its first value on.
+// Four blocks are summed side by side: each keeps its own order of additions, and the four
+// chains of dependent additions overlap in the processor.
+void blockAverages(std::span<const double> data, std::size_t m, std::vector<double>& z) {
+  const std::size_t blocks = z.size();
+  const double size = static_cast<double>(m);
+  std::size_t b = 0;
+  for (; b + 4 <= blocks; b += 4) {
+    const double* p0 = data.data() + b * m;
+    const double* p1 = p0 + m;
+    const double* p2 = p1 + m;
+    const double* p3 = p2 + m;
+    double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0;
+    for (std::size_t i = 0; i < m; ++i) {
+      s0 += p0[i];
+      s1 += p1[i];
+      s2 += p2[i];
+      s3 += p3[i];
+    }
+    z[b] = s0 / size;
+    z[b + 1] = s1 / size;
+    z[b + 2] = s2 / size;
+    z[b + 3] = s3 / size;
+  }
+  for (; b < blocks; ++b) {
+    double sum = 0.0;
+    for (std::size_t i = b * m; i < (b + 1) * m; ++i) sum += data[i];
+    z[b] = sum / size;
+  }
+}
+
 NoiseType noiseTypeOfExponent(int alpha) {
   return static_cast<NoiseType>(2 - alpha);
 }
@@ -64,23 +95,19 @@ NoiseEstimate identifyNoise(std::span<const double> data, NoiseDataKind kind, st
     estimate.status = NoiseEstimateStatus::InvalidInput;
     return estimate;
   }
-  std::vector<double> z;
-  if (kind == NoiseDataKind::Frequency) {
-    const std::size_t blocks = data.size() / m;
-    z.reserve(blocks);
-    for (std::size_t b = 0; b < blocks; ++b) {
-      double sum = 0.0;
-      for (std::size_t i = b * m; i < (b + 1) * m; ++i) sum += data[i];
-      z.push_back(sum / static_cast<double>(m));
-    }
-  } else if (!data.empty()) {
-    z.reserve((data.size() - 1) / m + 1);
-    for (std::size_t i = 0; i < data.size(); i += m) z.push_back(data[i]);
-  }
-  estimate.points = z.size();
-  if (z.size() < kMinNoisePoints) {
+  const std::size_t points = kind == NoiseDataKind::Frequency ? data.size() / m
+                             : data.empty()                   ? 0
+                                                              : (data.size() - 1) / m + 1;
+  estimate.points = points;
+  if (points < kMinNoisePoints) {
     estimate.status = NoiseEstimateStatus::TooShort;
     return estimate;
+  }
+  std::vector<double> z(points);
+  if (kind == NoiseDataKind::Frequency) {
+    blockAverages(data, m, z);
+  } else {
+    for (std::size_t b = 0; b < points; ++b) z[b] = data[b * m];
   }
   removeTrend(z, kind == NoiseDataKind::Frequency ? 1 : 2);
 
