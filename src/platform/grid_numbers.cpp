@@ -136,6 +136,7 @@ GridColumn numberColumn(std::optional<std::string_view> header, std::span<const 
   GridColumn column =
       startColumn(header, values.size(), values.size() * (static_cast<std::size_t>(digits) + 6));
   // The writer knows what each text reads back as: readers of the column start from it.
+  column.reserveValues(values.size());
   std::string text;
   for (const T value : values) {
     text.clear();

@@ -68,6 +68,8 @@ class GridColumn {
   // over whole, starts with those values as its cache (ColumnValues), so that no reader
   // converts them again. Any other append after the first such text drops the values.
   void appendWithValue(std::string_view text, const long double* value, char separator);
+  // Room for `count` values of appendWithValue.
+  void reserveValues(std::size_t count) { values_.values.reserve(count); }
   // Appends the integer texts of from, from + 1, ..., from + count - 1 (as "17", "-3"). A
   // column handed over whole keeps them as a rule, not as bytes: a cell's text is written out
   // only when someone asks for its bytes, and its value is the number itself.

@@ -1,8 +1,8 @@
 // An allocator for the grid's large buffers. A buffer of 2 MiB or more is mapped on its
-// own, 2 MiB aligned, and offered to the kernel for transparent huge pages: on the
-// machines we run on, touching fresh memory page by page costs more than writing the
-// cells (a 10^6-row column faults ~10^4 small pages, ~25 large ones). Smaller buffers
-// come from the ordinary heap.
+// own and given back to the system whole when freed, so a dropped column of 10^6 cells does
+// not stay in the heap; smaller buffers come from the ordinary heap. The buffers are not
+// offered for transparent huge pages: where the kernel compacts memory to find one, a
+// fault could stall for tens of milliseconds, and runs varied by a factor of two.
 #pragma once
 
 #include <cstddef>
