@@ -20,7 +20,11 @@ class PhaseCertificateTest : public PhaseWindowTest {
     ASSERT_TRUE(w->BitBtn15->userClick());
   }
 
-  static std::vector<Color> colours(const Series& series) { return series.rawColors(); }
+  static std::vector<Color> colours(const Series& series) {
+    std::vector<Color> each;
+    for (int i = 0; i < series.count(); ++i) each.push_back(series.rawColor(static_cast<std::size_t>(i)));
+    return each;
+  }
 };
 
 TEST_F(PhaseCertificateTest, AllanBeforeCalcularReportsTheEmptyCellAndOpensNoPreview) {
@@ -55,7 +59,7 @@ TEST_F(PhaseCertificateTest, ThreePagesFromTheGridsInTheWindowsColours) {
     const auto* fit = form.findChild<Series*>(QStringLiteral("Series4"));
     EXPECT_EQ(data->count(), dataRows - 1);  // as Chart2 shows them
     EXPECT_EQ(fit->count(), dataRows - 1);
-    EXPECT_EQ(fit->rawColors().front(), colors::kRed);
+    EXPECT_EQ(fit->rawColor(0), colors::kRed);
   });
   previews.queuePreview(folder_.filePath(QStringLiteral("residuos.pdf")), [dataRows](DialogForm& form) {
     EXPECT_EQ(form.findChild<Series*>(QStringLiteral("Series1"))->count(), dataRows - 1);

@@ -333,10 +333,9 @@ int ChartPlot::pointAt(Series* series, QPoint pixel) {
   const QRectF area = plotAreaWithEdges(plotArea());
   const double tx = series->pointerVisible() ? std::clamp(series->horizSize(), 0, 100) + 1.0 : 3.0;
   const double ty = series->pointerVisible() ? std::clamp(series->vertSize(), 0, 100) + 1.0 : 3.0;
-  const std::vector<double>& xs = series->xs();
   const std::vector<double>& ys = series->ys();
-  for (std::size_t i = 0; i < xs.size(); ++i) {
-    const QPointF p(kx->coordToPixel(xs[i]), ky->coordToPixel(ys[i]));
+  for (std::size_t i = 0; i < ys.size(); ++i) {
+    const QPointF p(kx->coordToPixel(series->x(i)), ky->coordToPixel(ys[i]));
     if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !area.contains(p)) continue;
     if (std::fabs(pixel.x() - std::floor(p.x())) <= tx && std::fabs(pixel.y() - std::floor(p.y())) <= ty) {
       return static_cast<int>(i);

@@ -52,8 +52,10 @@ void Series::lookChanged() {
 
 void Series::clear() {
   xs_.clear();
+  xsAreIndexes_ = true;
   ys_.clear();
   colors_.clear();
+  uniformColor_ = kSeriesColor;
   labels_.clear();
   xExtent_ = Extent();
   yExtent_ = Extent();
@@ -62,16 +64,42 @@ void Series::clear() {
   dataChanged();
 }
 
+bool Series::uniformColor(Color& color) const {
+  if (ys_.empty() || !colors_.empty()) return false;
+  color = uniformColor_;
+  return true;
+}
+
+void Series::prepareColors(Color color) {
+  if (ys_.empty()) {
+    colors_.clear();
+    uniformColor_ = color;
+  } else if (colors_.empty() && color != uniformColor_) {
+    colors_.assign(ys_.size(), uniformColor_);
+  }
+}
+
+void Series::prepareXs(double x) {
+  // An index is the plain integer: -0.0 is kept as a value of its own.
+  const double index = static_cast<double>(ys_.size());
+  if (!xsAreIndexes_ || (x == index && !std::signbit(x))) return;
+  xs_.resize(ys_.size());
+  for (std::size_t i = 0; i < xs_.size(); ++i) xs_[i] = static_cast<double>(i);
+  xsAreIndexes_ = false;
+}
+
 int Series::addY(double y, const QString& label, Color color) {
-  return addXY(static_cast<double>(xs_.size()), y, label, color);
+  return addXY(static_cast<double>(ys_.size()), y, label, color);
 }
 
 int Series::addXY(double x, double y, const QString& label, Color color) {
   const int index = count();
-  if (!std::isfinite(x) || (!xs_.empty() && x < xs_.back())) sorted_ = false;
-  xs_.push_back(x);
+  if (!std::isfinite(x) || (index > 0 && x < this->x(static_cast<std::size_t>(index) - 1))) sorted_ = false;
+  prepareXs(x);
+  prepareColors(color);
+  if (!xsAreIndexes_) xs_.push_back(x);
   ys_.push_back(y);
-  colors_.push_back(color);
+  if (!colors_.empty()) colors_.push_back(color);
   if (!label.isEmpty()) labels_.emplace(index, label);
   xExtent_.include(x);
   yExtent_.include(y);
@@ -82,18 +110,30 @@ int Series::addXY(double x, double y, const QString& label, Color color) {
 template <typename T>
 void Series::appendYs(std::span<const T> ys, Color color) {
   if (ys.empty()) return;
-  const std::size_t first = xs_.size();
+  const std::size_t first = ys_.size();
+  const std::size_t last = first + ys.size() - 1;
   // x runs on from the number of points; only the first new x can fall behind the last one.
-  if (!xs_.empty() && static_cast<double>(first) < xs_.back()) sorted_ = false;
-  xs_.reserve(first + ys.size());
-  ys_.reserve(first + ys.size());
-  colors_.resize(first + ys.size(), color);
-  for (std::size_t i = 0; i < ys.size(); ++i) {
-    const double x = static_cast<double>(first + i);
-    const double y = ys[i];
-    xs_.push_back(x);
+  if (first > 0 && static_cast<double>(first) < x(first - 1)) sorted_ = false;
+  prepareXs(static_cast<double>(first));
+  prepareColors(color);
+  if (!colors_.empty()) colors_.resize(last + 1, color);
+  if (xsAreIndexes_) {
+    // Increasing whole numbers: the first, the second (the smallest positive one when the
+    // first is 0) and the last make the same extent as all of them.
+    xExtent_.include(static_cast<double>(first));
+    if (last > first) xExtent_.include(static_cast<double>(first + 1));
+    xExtent_.include(static_cast<double>(last));
+  } else {
+    xs_.reserve(last + 1);
+    for (std::size_t i = first; i <= last; ++i) {
+      xs_.push_back(static_cast<double>(i));
+      xExtent_.include(static_cast<double>(i));
+    }
+  }
+  ys_.reserve(last + 1);
+  for (const T value : ys) {
+    const double y = value;
     ys_.push_back(y);
-    xExtent_.include(x);
     yExtent_.include(y);
   }
   dataChanged();
@@ -115,7 +155,7 @@ void Series::checkIndex(int index) const {
 
 double Series::xValue(int index) const {
   checkIndex(index);
-  return xs_[static_cast<std::size_t>(index)];
+  return x(static_cast<std::size_t>(index));
 }
 
 double Series::yValue(int index) const {
@@ -125,7 +165,7 @@ double Series::yValue(int index) const {
 
 Color Series::color(int index) const {
   checkIndex(index);
-  const Color c = colors_[static_cast<std::size_t>(index)];
+  const Color c = rawColor(static_cast<std::size_t>(index));
   return c == kSeriesColor ? seriesColor_ : c;
 }
 

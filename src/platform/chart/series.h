@@ -42,7 +42,7 @@ class Series : public QObject {
   void addYs(std::span<const double> ys, Color color = kSeriesColor);
   void addYs(std::span<const float> ys, Color color = kSeriesColor);
 
-  int count() const { return static_cast<int>(xs_.size()); }
+  int count() const { return static_cast<int>(ys_.size()); }
   // Throw std::out_of_range "List index out of bounds (i)" outside 0..count()-1.
   double xValue(int index) const;
   double yValue(int index) const;
@@ -101,9 +101,14 @@ class Series : public QObject {
   std::uint64_t generation() const { return generation_; }
   std::uint64_t revision() const { return revision_; }
   bool sortedByX() const { return sorted_; }
-  const std::vector<double>& xs() const { return xs_; }
+  // REQUIRES: i < count().
+  double x(std::size_t i) const { return xsAreIndexes_ ? static_cast<double>(i) : xs_[i]; }
   const std::vector<double>& ys() const { return ys_; }
-  const std::vector<Color>& rawColors() const { return colors_; }
+  // The colour point i was added with (kSeriesColor: the series' colour). REQUIRES: i < count().
+  Color rawColor(std::size_t i) const { return colors_.empty() ? uniformColor_ : colors_[i]; }
+  // True when every point was added with one colour, given in `color`; false when they differ
+  // or the series is empty.
+  bool uniformColor(Color& color) const;
 
  private:
   friend class Chart;
@@ -113,11 +118,20 @@ class Series : public QObject {
   void lookChanged();
   template <typename T>
   void appendYs(std::span<const T> ys, Color color);
+  // Before points are added: writes out the kept rules that the new points would break.
+  void prepareColors(Color color);
+  void prepareXs(double x);
 
   Chart* chart_;
   SeriesKind kind_;
-  std::vector<double> xs_, ys_;
+  std::vector<double> ys_;
+  // The x of each point; empty while every x is its point's index (points added with addY
+  // and addYs), so that a column of 10^6 values does not keep 10^6 indexes beside it.
+  std::vector<double> xs_;
+  bool xsAreIndexes_ = true;
+  // The colour of each point; empty while every point has uniformColor_.
   std::vector<Color> colors_;
+  Color uniformColor_ = kSeriesColor;
   std::unordered_map<int, QString> labels_;  // only the non-empty ones
   Extent xExtent_, yExtent_;
   bool sorted_ = true;

@@ -48,33 +48,33 @@ QRect SeriesGraph::clipRect() const {
 
 void SeriesGraph::syncData() {
   if (series_->generation() == syncedGeneration_ && series_->revision() == syncedRevision_) return;
-  const std::vector<double>& xs = series_->xs();
-  const std::vector<double>& ys = series_->ys();
-  const std::size_t n = xs.size();
+  const Series& series = *series_;
+  const std::vector<double>& ys = series.ys();
+  const std::size_t n = ys.size();
   if (series_->generation() == syncedGeneration_ && series_->sortedByX() && order_.empty() &&
       n >= syncedCount_) {
     // Appended in key order: single adds keep equal keys in the order they were added.
     for (std::size_t i = syncedCount_; i < n; ++i)
-      mDataContainer->add(QCPGraphData(xs[i], drawableValue(ys[i])));
+      mDataContainer->add(QCPGraphData(series.x(i), drawableValue(ys[i])));
   } else {
     order_.clear();
     QVector<QCPGraphData> data;
     if (series_->sortedByX()) {
       data.reserve(static_cast<qsizetype>(n));
-      for (std::size_t i = 0; i < n; ++i) data.append(QCPGraphData(xs[i], drawableValue(ys[i])));
+      for (std::size_t i = 0; i < n; ++i) data.append(QCPGraphData(series.x(i), drawableValue(ys[i])));
     } else {
       // Stable key order (equal keys stay in the order they were added); points without a
       // finite key cannot be placed and are left out of the picture.
       for (std::size_t i = 0; i < n; ++i) {
-        if (std::isfinite(xs[i])) order_.push_back(static_cast<int>(i));
+        if (std::isfinite(series.x(i))) order_.push_back(static_cast<int>(i));
       }
-      std::stable_sort(order_.begin(), order_.end(), [&xs](int a, int b) {
-        return xs[static_cast<std::size_t>(a)] < xs[static_cast<std::size_t>(b)];
+      std::stable_sort(order_.begin(), order_.end(), [&series](int a, int b) {
+        return series.x(static_cast<std::size_t>(a)) < series.x(static_cast<std::size_t>(b));
       });
       data.reserve(static_cast<qsizetype>(order_.size()));
       for (int i : order_) {
-        data.append(
-            QCPGraphData(xs[static_cast<std::size_t>(i)], drawableValue(ys[static_cast<std::size_t>(i)])));
+        data.append(QCPGraphData(series.x(static_cast<std::size_t>(i)),
+                                 drawableValue(ys[static_cast<std::size_t>(i)])));
       }
     }
     mDataContainer->set(data, true);
@@ -86,17 +86,23 @@ void SeriesGraph::syncData() {
 
 Color SeriesGraph::colorAt(int position) const {
   const int index = order_.empty() ? position : order_[static_cast<std::size_t>(position)];
-  const Color c = series_->rawColors()[static_cast<std::size_t>(index)];
+  const Color c = series_->rawColor(static_cast<std::size_t>(index));
   return c == kSeriesColor ? series_->seriesColor() : c;
 }
 
 Color SeriesGraph::lineColor() const {
   // A line through points of one colour takes that colour; mixed points give the series'.
-  const std::vector<Color>& colors = series_->rawColors();
-  if (colors.empty()) return series_->seriesColor();
-  const Color first = colors.front();
-  const bool uniform = std::all_of(colors.begin(), colors.end(), [first](Color c) { return c == first; });
-  return uniform && first != kSeriesColor ? first : series_->seriesColor();
+  Color first = kSeriesColor;
+  if (!series_->uniformColor(first)) {
+    // Points added one by one in one colour keep it as one colour too; compare them all.
+    const std::size_t n = static_cast<std::size_t>(series_->count());
+    if (n == 0) return series_->seriesColor();
+    first = series_->rawColor(0);
+    for (std::size_t i = 1; i < n; ++i) {
+      if (series_->rawColor(i) != first) return series_->seriesColor();
+    }
+  }
+  return first != kSeriesColor ? first : series_->seriesColor();
 }
 
 bool SeriesGraph::pointerIsDot() const {

@@ -45,32 +45,55 @@ TEST(SeriesData, AddYUsesTheRunningIndexAndClearStartsAgain) {
   EXPECT_EQ(chart.findSeries(QStringLiteral("Series1")), series);
 }
 
-// A whole column handed over at once is the same series as the points added one by one.
-TEST(SeriesData, AddYsIsAddYForEachValue) {
-  Chart chart;
-  Series* one = chart.addSeries(QStringLiteral("Series1"), SeriesKind::Point);
-  Series* bulk = chart.addSeries(QStringLiteral("Series2"), SeriesKind::Point);
-  const std::vector<double> ys = {3.0, -1.0, std::nan(""), 0.5};
-  const std::vector<float> more = {2.5f, 1e-3f};
-  for (Series* s : {one, bulk}) s->addXY(9.0, 1.0, QString(), colors::kLime);  // x falls back next
-  for (const double y : ys) one->addY(y, QString(), colors::kRed);
-  for (const float y : more) one->addY(y);
-  bulk->addYs(ys, colors::kRed);
-  bulk->addYs(more);
-  bulk->addYs(std::span<const double>());
-  EXPECT_EQ(bulk->xs(), one->xs());
-  EXPECT_EQ(bulk->rawColors(), one->rawColors());
-  ASSERT_EQ(bulk->count(), one->count());
-  for (int i = 0; i < one->count(); ++i) {
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(bulk->yValue(i)), std::bit_cast<std::uint64_t>(one->yValue(i)))
-        << i;
+void expectSameSeries(const Series& one, const Series& bulk) {
+  ASSERT_EQ(bulk.count(), one.count());
+  for (int i = 0; i < one.count(); ++i) {
+    const auto at = static_cast<std::size_t>(i);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(bulk.x(at)), std::bit_cast<std::uint64_t>(one.x(at))) << i;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(bulk.yValue(i)), std::bit_cast<std::uint64_t>(one.yValue(i))) << i;
+    EXPECT_EQ(bulk.rawColor(at), one.rawColor(at)) << i;
   }
-  EXPECT_EQ(bulk->sortedByX(), one->sortedByX());
+  EXPECT_EQ(bulk.sortedByX(), one.sortedByX());
   for (auto extent : {&Series::xExtent, &Series::yExtent}) {
-    const Series::Extent& a = (one->*extent)();
-    const Series::Extent& b = (bulk->*extent)();
+    const Series::Extent& a = (one.*extent)();
+    const Series::Extent& b = (bulk.*extent)();
     EXPECT_EQ(std::tie(a.min, a.max, a.positiveMin, a.positiveMax, a.any, a.anyPositive),
               std::tie(b.min, b.max, b.positiveMin, b.positiveMax, b.any, b.anyPositive));
+  }
+}
+
+// A whole column handed over at once is the same series as the points added one by one,
+// whether x is the index throughout or an added x breaks that rule (before or after), and
+// whether the colours agree or differ.
+TEST(SeriesData, AddYsIsAddYForEachValue) {
+  const std::vector<double> ys = {3.0, -1.0, std::nan(""), 0.5};
+  const std::vector<float> more = {2.5f, 1e-3f};
+  for (const int start : {0, 1, 2}) {
+    SCOPED_TRACE(start);
+    Chart chart;
+    Series* one = chart.addSeries(QStringLiteral("Series1"), SeriesKind::Point);
+    Series* bulk = chart.addSeries(QStringLiteral("Series2"), SeriesKind::Point);
+    for (Series* s : {one, bulk}) {
+      if (start == 1) s->addXY(9.0, 1.0, QString(), colors::kLime);  // x falls back next
+      if (start == 2) s->addXY(0.0, 1.0, QString(), colors::kRed);   // x is still the index
+    }
+    for (const double y : ys) one->addY(y, QString(), colors::kRed);
+    for (const float y : more) one->addY(y, QString(), colors::kRed);
+    bulk->addYs(ys, colors::kRed);
+    bulk->addYs(more, colors::kRed);
+    bulk->addYs(std::span<const double>());
+    expectSameSeries(*one, *bulk);
+    Color color = 0;
+    EXPECT_EQ(bulk->uniformColor(color), start != 1);
+    // A point in another colour, then one off the index (-0.0 is not the index 0.0 either).
+    for (Series* s : {one, bulk}) {
+      s->addY(4.0);
+      s->addXY(start == 0 ? -0.0 : 100.0, 5.0, QString(), colors::kRed);
+    }
+    expectSameSeries(*one, *bulk);
+    EXPECT_FALSE(bulk->uniformColor(color));
+    EXPECT_EQ(bulk->xValue(bulk->count() - 2), static_cast<double>(bulk->count() - 2));
+    EXPECT_EQ(std::signbit(bulk->xValue(bulk->count() - 1)), start == 0);
   }
 }
 
