@@ -380,9 +380,43 @@ Rounded roundSlowly(long double magnitude, const Binary& b, int P) {
   return r;
 }
 
+// The common case in one extended operation: for at most 15 digits and a power of ten exact
+// in the extended format, s = magnitude * 10^(P - E) is one multiplication or division, off
+// by at most 2^-64 of itself (below 2^50), so by less than 2^-14. Unless its fraction lies
+// within 2^-10 of a whole number or of one half, its whole part and the side of the half it
+// falls on are those of the exact value, and so is the rounding. False: take the exact path.
+bool roundQuickly(long double magnitude, int E, int P, Rounded& r) {
+  constexpr long double kMargin = 1.0L / 1024;
+  if (P > 15) return false;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int k = P - E;
+    if (k > kMaxExactPow10 || k < -kMaxExactPow10) return false;
+    const long double s = k >= 0 ? magnitude * kPow10L[static_cast<std::size_t>(k)]
+                                 : magnitude / kPow10L[static_cast<std::size_t>(-k)];
+    if (s >= kPow10L[static_cast<std::size_t>(P)]) {
+      ++E;
+      continue;
+    }
+    const u64 whole = static_cast<u64>(s);
+    if (whole < kPow10[static_cast<std::size_t>(P - 1)]) return false;
+    const long double fraction = s - static_cast<long double>(whole);
+    if (fraction < kMargin || fraction > 1 - kMargin || std::fabs(fraction - 0.5L) < kMargin) return false;
+    r.digits = whole + (fraction > 0.5L ? 1u : 0u);
+    r.E = E;
+    if (r.digits == kPow10[static_cast<std::size_t>(P)]) {
+      r.digits = kPow10[static_cast<std::size_t>(P - 1)];
+      ++r.E;
+    }
+    return true;
+  }
+  return false;
+}
+
 Rounded roundToDigits(long double magnitude, const Binary& b, int P) {
   const int log2Floor = b.exponent + 63 - std::countl_zero(b.mantissa);
   int E = floorLog10Pow2(log2Floor) + 1;  // the true E is this or one more
+  Rounded quick;
+  if (roundQuickly(magnitude, E, P, quick)) return quick;
   Scaled s;
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (!scaleExactly(b.mantissa, b.exponent, P - E, s)) return roundSlowly(magnitude, b, P);

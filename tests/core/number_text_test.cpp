@@ -218,6 +218,26 @@ TEST(GeneralTextTest, MatchesTheExactExpansionOnTies) {
   }
 }
 
+TEST(GeneralTextTest, MatchesTheExactExpansionNearTiesAndDecades) {
+  // The extended values nearest to decimals one digit longer than the rounding, ending in 5
+  // (just off a tie), and to 99...95 (just off the next decade), and their neighbours.
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 6000; ++i) {
+    const int P = 1 + static_cast<int>(random() % 18);
+    const int shift = static_cast<int>(random() % 81) - 40;
+    std::string digits =
+        (i % 4 == 0) ? std::string(static_cast<std::size_t>(P), '9') : std::to_string(1 + random() % 9);
+    while (static_cast<int>(digits.size()) < P) digits += static_cast<char>('0' + random() % 10);
+    const std::string text = digits + "5E" + std::to_string(shift);
+    const long double nearest = textToFloat(text, '.');
+    for (const long double value :
+         {nearest, std::nextafter(nearest, 0.0L), std::nextafter(nearest, 1e5000L)}) {
+      expectMatchesExactRounding(value, P);
+      expectMatchesExactRounding(-value, P);
+    }
+  }
+}
+
 TEST(GeneralTextTest, SeventeenDigitsReadBackToTheSameDouble) {
   std::mt19937_64 random(42);
   for (int i = 0; i < 20000; ++i) {
