@@ -462,9 +462,27 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// Writes the 8 digits of `value` < 10^8 (leading zeros included) to out[0..7].
+void writeEightDigits(std::uint32_t value, char* out) {
+  // Two halves of four digits, each two pairs: four short chains instead of one long one.
+  const std::uint32_t high = value / 10000;
+  const std::uint32_t low = value % 10000;
+  const std::size_t pairs[4] = {high / 100 * 2, high % 100 * 2, low / 100 * 2, low % 100 * 2};
+  for (int k = 0; k < 4; ++k) {
+    out[2 * k] = kDigitPairs[pairs[k]];
+    out[2 * k + 1] = kDigitPairs[pairs[k] + 1];
+  }
+}
+
 // Writes the P digits of `value` (leading zeros included) to `out`.
 void writeDigits(u64 value, int P, char* out) {
   int i = P;
+  // The last digits eight at a time, then the rest pair by pair.
+  while (i >= 8) {
+    writeEightDigits(static_cast<std::uint32_t>(value % 100000000), out + i - 8);
+    value /= 100000000;
+    i -= 8;
+  }
   while (i >= 2) {
     const auto pair = static_cast<std::size_t>(value % 100) * 2;
     value /= 100;
