@@ -37,6 +37,7 @@ FileSetTransaction::FileSetTransaction(std::string folder) : folder_(std::move(f
     staging_ = pattern;
     stagingSlot_ = registerTemporary(staging_);
   }
+  deferredSync_.emplace(staging_);
 }
 
 FileSetTransaction::~FileSetTransaction() {
@@ -57,8 +58,19 @@ std::string FileSetTransaction::target(const std::string& name) const {
 }
 
 void FileSetTransaction::commit() {
-  const InterruptsHeld held;
   const std::size_t count = names_.size();
+  // One sync pass over the complete set: no file is moved over its target before its bytes
+  // are on the disk.
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string staged = staging_ + "/" + names_[i];
+    const int fd = open(staged.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) fail(staged, errno);
+    const bool synced = fsync(fd) == 0;
+    const int error = errno;
+    close(fd);
+    if (!synced) fail(staged, error);
+  }
+  const InterruptsHeld held;
   std::vector<bool> hadPrevious(count, false);
   for (std::size_t i = 0; i < count; ++i) {
     const std::string staged = staging_ + "/" + names_[i];

@@ -1,18 +1,21 @@
 // A set of result files replaced together: the whole previous set or the whole new one.
 //
 // The files are first written under a staging folder created inside the target folder
-// (".kovia-guardado.XXXXXX", same file system), each under its final name. commit() then
-// moves them over their targets, with interruptions held back, after linking every replaced
-// file into the staging folder so that a failed move can put the previous ones back. Until
-// the commit is done every staged name and the staging folder are registered with the
+// (".kovia-guardado.XXXXXX", same file system), each under its final name, without a sync
+// each. commit() then syncs them all in one pass and moves them over their targets, with interruptions held
+// back, after linking every replaced file into the staging folder so that a failed move can put the previous
+// ones back. Until the commit is done every staged name and the staging folder are registered with the
 // interruption cleanup, and a set that is not committed removes them all when it ends, so
 // an interrupted or failed run leaves the folder as it was.
 //
 // A target that is a symbolic link is replaced by the new file (the link is not followed).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/text_file.h"
 
 namespace kovia {
 
@@ -51,6 +54,7 @@ class FileSetTransaction {
   std::vector<int> slots_;        // registrations of the staged names
   std::vector<int> backupSlots_;  // registrations of the previous files' links
   bool committed_ = false;
+  std::optional<SyncDeferredIn> deferredSync_;  // the staged files are synced by commit
 };
 
 }  // namespace kovia

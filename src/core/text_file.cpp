@@ -5,11 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <random>
+#include <vector>
 
 #include "core/interrupt_cleanup.h"
 #include "core/utf8.h"
@@ -101,6 +103,15 @@ bool targetAccepted(const std::string& target, bool& existing, struct stat& targ
 std::mutex watchMutex;
 bool watching = false;
 std::optional<WriteFailure> watchedFailure;
+
+// Folders whose new files are synced later, by their owner (SyncDeferredIn).
+std::mutex deferredMutex;
+std::vector<std::string> deferredFolders;
+
+bool syncDeferredIn(const std::string& folder) {
+  const std::lock_guard lock(deferredMutex);
+  return std::find(deferredFolders.begin(), deferredFolders.end(), folder) != deferredFolders.end();
+}
 
 [[noreturn]] void refuse(const std::string& path, int error = 0) {
   {
@@ -259,6 +270,17 @@ std::optional<WriteFailure> WriteFailureWatch::first() const {
   return watchedFailure;
 }
 
+SyncDeferredIn::SyncDeferredIn(std::string folder) : folder_(std::move(folder)) {
+  const std::lock_guard lock(deferredMutex);
+  deferredFolders.push_back(folder_);
+}
+
+SyncDeferredIn::~SyncDeferredIn() {
+  const std::lock_guard lock(deferredMutex);
+  const auto it = std::find(deferredFolders.begin(), deferredFolders.end(), folder_);
+  if (it != deferredFolders.end()) deferredFolders.erase(it);
+}
+
 bool canWriteInPlace(const std::string& path) {
   std::string target;
   if (!resolveLinks(path, target)) return false;
@@ -301,7 +323,8 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes) {
     }
     ok = check(fchmod(fd, targetStat.st_mode & 07777) == 0);
   }
-  ok = ok && check(fsync(fd) == 0);
+  const bool deferred = syncDeferredIn(folderOf(target));
+  ok = ok && (deferred || check(fsync(fd) == 0));
   ok = check(close(fd) == 0) && ok;
   if (ok && replacementHook != nullptr) replacementHook(temporary.c_str());
   {
@@ -312,6 +335,7 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes) {
     unregisterTemporary(registration);
   }
   if (!ok) refuse(path, error);
+  if (deferred) return;
   // Make the rename itself durable; the new file is already complete, so a failure here
   // changes nothing for the caller.
   const int folder = open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -74,6 +74,20 @@ bool canWriteInPlace(const std::string& path);
 // for as long as it exists, so an interrupted replacement leaves no temporary either.
 void replaceFileAtomically(const std::string& path, std::string_view bytes);
 
+// While one lives, replaceFileAtomically leaves out both syncs (the new file's bytes and the
+// folder's entry) for files whose folder is `folder`: the owner of that folder makes them
+// durable in one pass once every file is written (FileSetTransaction's staging folder).
+class SyncDeferredIn {
+ public:
+  explicit SyncDeferredIn(std::string folder);
+  ~SyncDeferredIn();
+  SyncDeferredIn(const SyncDeferredIn&) = delete;
+  SyncDeferredIn& operator=(const SyncDeferredIn&) = delete;
+
+ private:
+  std::string folder_;
+};
+
 // Tests only: `hook` (nullptr for none) runs in every replacement once the temporary file
 // `temporary` is complete and closed, just before it is renamed over the target.
 void setReplacementHookForTesting(void (*hook)(const char* temporary));
