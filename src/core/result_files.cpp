@@ -74,12 +74,18 @@ std::string composePhaseReport(std::string_view count, std::string_view rate) {
   return out;
 }
 
-void writeValueColumn(const std::string& path, std::span<const std::string> texts) {
-  replaceFileAtomically(path, composeValueColumn(texts));
+void writeValueColumn(const std::string& path, std::size_t count,
+                      const std::function<std::string_view(std::size_t)>& textAt) {
+  replaceFileAtomically(path, [count, &textAt](const std::function<void(std::string_view)>& put) {
+    for (std::size_t i = 0; i < count; ++i) {
+      put(textAt(i));
+      put(kLineEnd);
+    }
+  });
 }
 
-void writeValueColumn(const std::string& path, std::span<const std::string_view> texts) {
-  replaceFileAtomically(path, composeValueColumn(texts));
+void writeValueColumn(const std::string& path, std::span<const std::string> texts) {
+  writeValueColumn(path, texts.size(), [texts](std::size_t i) { return std::string_view(texts[i]); });
 }
 
 void writeTable(const std::string& path, std::span<const TableRow> rows) {

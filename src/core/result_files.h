@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,7 +38,10 @@ std::string composeFrequencyReport(std::string_view count, std::string_view nomi
 std::string composePhaseReport(std::string_view count, std::string_view rate);
 
 void writeValueColumn(const std::string& path, std::span<const std::string> texts);
-void writeValueColumn(const std::string& path, std::span<const std::string_view> texts);
+// The same file from `count` texts, text i being textAt(i), written as they come (10^6 texts
+// need no copy of the whole file in memory).
+void writeValueColumn(const std::string& path, std::size_t count,
+                      const std::function<std::string_view(std::size_t)>& textAt);
 void writeTable(const std::string& path, std::span<const TableRow> rows);
 void writeFrequencyReport(const std::string& path, std::string_view count, std::string_view nominal,
                           std::string_view mean, std::string_view deviation);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <vector>
@@ -289,7 +290,56 @@ bool canWriteInPlace(const std::string& path) {
   return targetAccepted(target, existing, st);
 }
 
+namespace {
+
+// Writes a file's bytes through a buffer, piece by piece; the first failure stops it.
+class PieceWriter {
+ public:
+  explicit PieceWriter(int fd) : fd_(fd) { buffer_.reserve(kBuffer); }
+  void put(std::string_view piece) {
+    if (!ok_) return;
+    if (buffer_.size() + piece.size() > kBuffer) flush();
+    if (piece.size() >= kBuffer) {
+      ok_ = ok_ && writeAll(fd_, piece);
+    } else {
+      buffer_.append(piece);
+    }
+  }
+  bool finish() {
+    flush();
+    return ok_;
+  }
+
+ private:
+  static constexpr std::size_t kBuffer = std::size_t{1} << 20;
+  void flush() {
+    ok_ = ok_ && writeAll(fd_, buffer_);
+    buffer_.clear();
+  }
+  int fd_;
+  bool ok_ = true;
+  std::string buffer_;
+};
+
+void replaceWith(const std::string& path, const std::function<bool(int fd)>& write);
+
+}  // namespace
+
 void replaceFileAtomically(const std::string& path, std::string_view bytes) {
+  replaceWith(path, [bytes](int fd) { return writeAll(fd, bytes); });
+}
+
+void replaceFileAtomically(const std::string& path, const FileBytes& bytes) {
+  replaceWith(path, [&bytes](int fd) {
+    PieceWriter writer(fd);
+    bytes([&writer](std::string_view piece) { writer.put(piece); });
+    return writer.finish();
+  });
+}
+
+namespace {
+
+void replaceWith(const std::string& path, const std::function<bool(int fd)>& write) {
   std::string target;
   if (!resolveLinks(path, target)) refuse(path, errno);
   bool existing;
@@ -314,7 +364,17 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes) {
     if (!done && error == 0) error = errno != 0 ? errno : EIO;
     return done;
   };
-  bool ok = check(writeAll(fd, bytes));
+  bool ok;
+  try {
+    ok = check(write(fd));
+  } catch (...) {
+    // The bytes could not be made (no memory): no temporary stays behind.
+    close(fd);
+    const InterruptsHeld held;
+    unlink(temporary.c_str());
+    unregisterTemporary(registration);
+    throw;
+  }
   if (ok && existing) {
     // Keep the replaced file's owner (where allowed) and permissions. The owner goes first
     // because changing it clears set-id bits.
@@ -344,5 +404,7 @@ void replaceFileAtomically(const std::string& path, std::string_view bytes) {
     close(folder);
   }
 }
+
+}  // namespace
 
 }  // namespace kovia

@@ -2,6 +2,7 @@
 // (the last included), and atomic replacement of the target.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -73,6 +74,12 @@ bool canWriteInPlace(const std::string& path);
 // The temporary is registered with the interruption cleanup (core/interrupt_cleanup.h)
 // for as long as it exists, so an interrupted replacement leaves no temporary either.
 void replaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// The bytes of a file handed over piece by piece, in order: `bytes(put)` calls put with each.
+using FileBytes = std::function<void(const std::function<void(std::string_view)>& put)>;
+// As replaceFileAtomically(path, bytes), without the whole file in memory at once. An
+// exception from `bytes` leaves the old file and no temporary, and goes on to the caller.
+void replaceFileAtomically(const std::string& path, const FileBytes& bytes);
 
 // While one lives, replaceFileAtomically leaves out both syncs (the new file's bytes and the
 // folder's entry) for files whose folder is `folder`: the owner of that folder makes them

@@ -53,10 +53,9 @@ void saveChartImage(Chart& chart, const QString& path) {
 }
 
 void saveValueColumn(const StringGrid& grid, const QString& path) {
-  std::vector<std::string_view> texts;
-  texts.reserve(static_cast<std::size_t>(grid.RowCount()));
-  for (int row = 0; row < grid.RowCount(); ++row) texts.push_back(grid.cellView(1, row));
-  writeValueColumn(filePath(path), std::span<const std::string_view>(texts));
+  // Written row by row from the grid's own texts, which nothing changes during the save.
+  writeValueColumn(filePath(path), static_cast<std::size_t>(grid.RowCount()),
+                   [&grid](std::size_t row) { return grid.cellView(1, static_cast<int>(row)); });
 }
 
 void saveTable(const StringGrid& grid, const QString& path) {

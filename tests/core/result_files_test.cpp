@@ -113,6 +113,30 @@ TEST(ResultFilesTest, WritersReplaceTheFileUnderItsFullPath) {
   EXPECT_EQ(readBytes(report), composePhaseReport("3", "0"));
 }
 
+// Written as the texts come, through a buffer: a file of several buffers is the composed
+// file byte for byte, and a writer that fails halfway leaves the old file and no temporary.
+TEST(ResultFilesTest, AColumnWrittenAsItComesIsTheComposedFile) {
+  TempFolder folder;
+  const fs::path column = folder.path() / "desviacion.dat";
+  std::vector<std::string> texts;
+  for (int i = 0; i < 200000; ++i) texts.push_back(std::to_string(i * 7919) + "E-9");
+  texts[5] = "";
+  texts[7] = std::string(3 << 20, 'x');  // one text longer than the buffer
+  writeValueColumn(column.string(), texts.size(),
+                   [&texts](std::size_t i) { return std::string_view(texts[i]); });
+  EXPECT_EQ(readBytes(column), composeValueColumn(texts));
+
+  const std::string before = readBytes(column);
+  EXPECT_THROW(writeValueColumn(column.string(), texts.size(),
+                                [&texts](std::size_t i) -> std::string_view {
+                                  if (i == 150000) throw std::bad_alloc();
+                                  return texts[i];
+                                }),
+               std::bad_alloc);
+  EXPECT_EQ(readBytes(column), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator{}), 1);
+}
+
 TEST(ResultFilesTest, AnUnwritableTargetIsReportedAndLeftAlone) {
   TempFolder folder;
   const fs::path target = folder.path() / "a folder";
