@@ -381,8 +381,12 @@ void StringGrid::applyLayout() {
   QFont cellFont = font();
   cellFont.setPixelSize(std::max(6, rowHeight_ - 4));
   setFont(cellFont);
-  verticalHeader()->setMinimumSectionSize(std::min(rowHeight_, 4));
-  verticalHeader()->setDefaultSectionSize(rowHeight_);
+  if (appliedRowHeight_ != rowHeight_) {
+    // Each call visits every row's section: with 10^6 rows, only when the height changed.
+    verticalHeader()->setMinimumSectionSize(std::min(rowHeight_, 4));
+    verticalHeader()->setDefaultSectionSize(rowHeight_);
+    appliedRowHeight_ = rowHeight_;
+  }
   horizontalHeader()->setFixedHeight(rowHeight_ + 1);
   horizontalHeader()->setVisible(fixedRows_ == 1);
   verticalHeader()->setVisible(fixedCols_ == 1);

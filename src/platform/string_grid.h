@@ -143,6 +143,7 @@ class StringGrid : public QTableView {
   int fixedCols_ = 0;
   int defaultColWidth_ = 64;
   int rowHeight_ = 15;
+  int appliedRowHeight_ = -1;  // the row height the vertical header was last given
   std::vector<int> colWidths_;
   bool editing_ = false;
   bool rowSelect_ = false;
