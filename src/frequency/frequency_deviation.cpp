@@ -1,8 +1,10 @@
 // The fractional deviation stage of the frequency window: StringGrid3 and Series5 from the
 // readings of StringGrid1 and the nominal frequency.
 #include <cmath>
+#include <exception>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/frequency_analysis.h"
 #include "core/number_text.h"
@@ -60,14 +62,23 @@ void TForm2::BitBtn1Click(QObject* /*Sender*/) {
   StringGrid3->setRowCount(count);
 
   progress.show(QStringLiteral("Calculando %1 desviaciones…").arg(count), count);
-  const CellNumbers<double> readings = readDoubleCells(*StringGrid1, 1, 0, count - 1, separator);
-  const FrequencyDeviations deviations = fractionalDeviations(readings.values, nominal);
+  // Each working column is let go as soon as the next one is made: at 10^7 readings each
+  // is 80 MB.
+  FrequencyDeviations deviations;
+  std::exception_ptr readingFailure;
+  {
+    const CellNumbers<double> readings = readDoubleCells(*StringGrid1, 1, 0, count - 1, separator);
+    deviations = fractionalDeviations(readings.values, nominal);
+    readingFailure = readings.failure;
+  }
   const int written = static_cast<int>(deviations.values.size());
   StringGrid3->beginUpdate();
   StringGrid3->setColumn(0, rowNumberColumn(std::nullopt, 1, written));
   StringGrid3->setColumn(1, generalTextColumn(std::nullopt, deviations.values, 7, separator));
   StringGrid3->endUpdate();
-  readings.rethrow();  // the rows before the reading that does not convert stay
+  std::vector<double>().swap(deviations.values);
+  // The rows before the reading that does not convert stay.
+  if (readingFailure) std::rethrow_exception(readingFailure);
 
   if (!std::isfinite(deviations.mean)) throwSumOutOfRange("las desviaciones");
   Edit4->setText(generalText(deviations.mean, 7, separator));

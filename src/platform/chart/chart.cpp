@@ -240,6 +240,13 @@ void Chart::replotNow() {
   flushReplot();
 }
 
+void Chart::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  // The plot's copy of the series data (16 bytes a point) is made again when the chart is
+  // next drawn: a chart on a page behind another holds only its series.
+  plot_->releaseData();
+}
+
 void Chart::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (replotDeferred_) {
@@ -262,12 +269,14 @@ void Chart::drawTo(QPainter& painter, const QRectF& target, QSize logicalSize) {
                         static_cast<int>(std::lround(target.height() * sy)));
   }
   plot_->render(painter, target, logicalSize);
+  if (!isVisible()) plot_->releaseData();
 }
 
 QImage Chart::toImage(QSize size) {
   QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
   image.fill(Qt::white);
   plot_->renderImage(image);
+  if (!isVisible()) plot_->releaseData();
   return image;
 }
 

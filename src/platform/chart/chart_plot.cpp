@@ -176,7 +176,11 @@ ChartPlot::ChartPlot(Chart* chart) : chart_(chart), widget_(new PlotWidget(chart
     syncLook();
     syncData();
   });
-  QObject::connect(widget_, &QCustomPlot::afterReplot, widget_, [this] { ++chart_->replotCount_; });
+  QObject::connect(widget_, &QCustomPlot::afterReplot, widget_, [this] {
+    ++chart_->replotCount_;
+    // Drawn while not on show (a resize of a page behind another): no copy is kept.
+    if (!chart_->isVisible()) releaseData();
+  });
 }
 
 QCPAxis* ChartPlot::qcpAxis(const Axis* axis) const {
@@ -273,6 +277,10 @@ void ChartPlot::syncLook() {
 
 void ChartPlot::syncData() {
   for (int i = 0; i < chart_->seriesCount(); ++i) graphFor(chart_->series(i))->syncData();
+}
+
+void ChartPlot::releaseData() {
+  for (const auto& [series, graph] : graphs_) graph->releaseData();
 }
 
 void ChartPlot::layout() {

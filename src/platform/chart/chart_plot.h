@@ -67,6 +67,8 @@ class SeriesGraph : public QCPGraph {
 
   // Brings the graph's data up to date with the series (appends when it only grew).
   void syncData();
+  // Lets go of the graph's copy of the data; the next syncData makes it again.
+  void releaseData();
   // Colour of the data point at key-sorted position `position`.
   Color colorAt(int position) const;
   // Key-sorted position -> series index (empty when they are the same).
@@ -122,6 +124,8 @@ class ChartPlot {
   // Mirrors the model into the plot: everything but series data / the data too.
   void syncLook();
   void syncData();
+  // The graphs let go of their copies of the series data (a chart not on show).
+  void releaseData();
   // Lays the plot out for the widget's current size without drawing it.
   void layout();
   void replot();

@@ -84,6 +84,15 @@ void SeriesGraph::syncData() {
   syncedCount_ = n;
 }
 
+void SeriesGraph::releaseData() {
+  if (syncedGeneration_ == ~std::uint64_t{0}) return;
+  mDataContainer->set(QVector<QCPGraphData>(), true);
+  std::vector<int>().swap(order_);
+  syncedGeneration_ = ~std::uint64_t{0};
+  syncedRevision_ = ~std::uint64_t{0};
+  syncedCount_ = 0;
+}
+
 Color SeriesGraph::colorAt(int position) const {
   const int index = order_.empty() ? position : order_[static_cast<std::size_t>(position)];
   const Color c = series_->rawColor(static_cast<std::size_t>(index));
