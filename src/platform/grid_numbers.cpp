@@ -230,7 +230,7 @@ std::vector<double> editInputValues(const StringGrid& grid, ReadingEdit edit, in
 GridColumn textColumn(std::optional<std::string_view> header, const LineStore& lines) {
   GridColumn column = startColumn(header, static_cast<std::size_t>(lines.count()), lines.buffer().size());
   column.appendSlices(lines.buffer(), static_cast<std::size_t>(lines.count()), [&lines](std::size_t i) {
-    const LineStore::Span& span = lines.span(static_cast<int>(i));
+    const LineStore::Span span = lines.span(static_cast<int>(i));
     return std::pair{span.offset, span.length};
   });
   return column;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 #include "core/text_file.h"
 #include "platform/messages.h"
@@ -42,9 +43,22 @@ void LineStore::loadFromBytes(std::string_view bytes) {
   split();
 }
 
+std::uint64_t LineStore::pack(Span span) {
+  // 2^40 bytes: far beyond what a line store holds in memory.
+  if (span.offset >= (std::size_t{1} << (64 - kLengthBits)))
+    throw std::length_error("line store larger than 1 TiB");
+  std::size_t length = span.length;
+  if (length >= kLongLine) {
+    longLines_[span.offset] = span.length;
+    length = kLongLine;
+  }
+  return (static_cast<std::uint64_t>(span.offset) << kLengthBits) | length;
+}
+
 void LineStore::split() {
   // The rule of splitLines: CR LF, LF or CR end a line; text after the last break is a line.
   spans_.clear();
+  longLines_.clear();
   live_ = 0;
   const char* const begin = bytes_.data();
   const std::size_t n = bytes_.size();
@@ -52,13 +66,13 @@ void LineStore::split() {
   for (std::size_t i = 0; i < n; ++i) {
     const char c = begin[i];
     if (c != '\r' && c != '\n') continue;
-    spans_.push_back({start, i - start});
+    spans_.push_back(pack({start, i - start}));
     live_ += i - start;
     if (c == '\r' && i + 1 < n && begin[i + 1] == '\n') ++i;
     start = i + 1;
   }
   if (start < n) {
-    spans_.push_back({start, n - start});
+    spans_.push_back(pack({start, n - start}));
     live_ += n - start;
   }
   changed();
@@ -78,10 +92,15 @@ LineStore::Span LineStore::store(std::string_view text) {
   if (bytes_.size() > 2 * live_ + 65536) {
     LargeBytes compacted;
     compacted.reserve(live_ + live_ / 2 + text.size());
-    for (Span& span : spans_) {
-      const std::size_t offset = compacted.size();
-      compacted.append(bytes_, span.offset, span.length);
-      span.offset = offset;
+    std::unordered_map<std::size_t, std::size_t> longLines;
+    longLines.swap(longLines_);
+    for (std::uint64_t& packed : spans_) {
+      const std::size_t offset = static_cast<std::size_t>(packed >> kLengthBits);
+      std::size_t length = static_cast<std::size_t>(packed & kLongLine);
+      if (length == kLongLine) length = longLines.at(offset);
+      const std::size_t moved = compacted.size();
+      compacted.append(bytes_, offset, length);
+      packed = pack({moved, length});
     }
     bytes_ = std::move(compacted);
   }
@@ -108,26 +127,29 @@ const std::vector<std::string>& LineStore::lines() const {
 
 void LineStore::insert(int index, std::string_view text) {
   if (index < 0 || index > count()) throw ListIndexError(index);
-  const Span span = store(text);
+  const std::uint64_t span = pack(store(text));
   spans_.insert(spans_.begin() + index, span);
   changed();
 }
 
 void LineStore::add(std::string_view text) {
-  spans_.push_back(store(text));
+  spans_.push_back(pack(store(text)));
   changed();
 }
 
 void LineStore::remove(int index) {
   if (index < 0 || index >= count()) throw ListIndexError(index);
-  live_ -= spans_[static_cast<std::size_t>(index)].length;
+  const Span span = this->span(index);
+  live_ -= span.length;
+  if (span.length >= kLongLine) longLines_.erase(span.offset);
   spans_.erase(spans_.begin() + index);
   changed();
 }
 
 void LineStore::clear() {
   LargeBytes().swap(bytes_);
-  LargeVector<Span>().swap(spans_);
+  LargeVector<std::uint64_t>().swap(spans_);
+  longLines_.clear();
   live_ = 0;
   changed();
 }

@@ -11,9 +11,11 @@
 
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/text_file.h"  // splitLines
@@ -47,8 +49,8 @@ class LineStore {
   std::string_view lineView(int index) const;
   // Line `index` without the bounds check. REQUIRES: 0 <= index < count().
   std::string_view operator[](int index) const {
-    const Span& span = spans_[static_cast<std::size_t>(index)];
-    return std::string_view(bytes_).substr(span.offset, span.length);
+    const Span span = this->span(index);
+    return std::string_view(bytes_.data() + span.offset, span.length);
   }
   // Every line as a string: made on the first call after a change, kept until the next one.
   // The bulk readers use lineView or operator[] instead.
@@ -62,7 +64,13 @@ class LineStore {
     std::size_t length = 0;
   };
   std::string_view buffer() const { return bytes_; }
-  const Span& span(int index) const { return spans_[static_cast<std::size_t>(index)]; }
+  // REQUIRES: 0 <= index < count().
+  Span span(int index) const {
+    const std::uint64_t packed = spans_[static_cast<std::size_t>(index)];
+    const std::size_t offset = static_cast<std::size_t>(packed >> kLengthBits);
+    const std::size_t length = static_cast<std::size_t>(packed & kLongLine);
+    return {offset, length == kLongLine ? longLines_.at(offset) : length};
+  }
 
   // Inserts `text` before line `index` (index == count() appends). Throws ListIndexError
   // outside 0 .. count().
@@ -79,9 +87,16 @@ class LineStore {
   void split();  // the lines of bytes_ as read
   Span store(std::string_view text);
   void changed();
+  // A line's place in 8 bytes: the offset in the high 40 bits, the length in the low 24; a
+  // line of kLongLine bytes or more has kLongLine there and its length in longLines_, by
+  // offset (a loaded line never shares its offset with another line that long).
+  static constexpr int kLengthBits = 24;
+  static constexpr std::size_t kLongLine = (std::size_t{1} << kLengthBits) - 1;
+  std::uint64_t pack(Span span);
 
   LargeBytes bytes_;
-  LargeVector<Span> spans_;
+  LargeVector<std::uint64_t> spans_;
+  std::unordered_map<std::size_t, std::size_t> longLines_;
   std::size_t live_ = 0;  // bytes of bytes_ that belong to a line
   mutable std::vector<std::string> lines_;
   mutable bool linesMade_ = true;  // lines_ holds every line

@@ -108,6 +108,37 @@ TEST(LineStore, EditsKeepEveryLineInTheOneBuffer) {
   EXPECT_EQ(store.lines().back(), "2");  // the list of strings follows the change
 }
 
+// Lines of 16 MiB and more keep their length apart from the line's place: loaded, inserted,
+// moved by a compaction and removed, each reads back whole.
+TEST(LineStore, LinesOfSixteenMebibytesAndMore) {
+  const std::size_t big = std::size_t{1} << 24;
+  const std::string longA(big - 1, 'a');  // the first length that does not fit beside the offset
+  const std::string longB(big * 3, 'b');
+  LineStore store;
+  store.loadFromBytes("x\r\n" + longA + "\n\n" + longB);
+  ASSERT_EQ(store.count(), 4);
+  EXPECT_EQ(store[1].size(), longA.size());
+  EXPECT_EQ(store[1], longA);
+  EXPECT_EQ(store[2], "");
+  EXPECT_EQ(store[3], longB);
+  EXPECT_EQ(store.byteCount(), 1 + longA.size() + longB.size());
+
+  const std::string longC(big, 'c');
+  store.insert(1, longC);
+  store.add("");
+  store.remove(2);  // longA goes: most of the buffer is unused now
+  store.remove(3);  // and longB
+  store.add("y");   // compacts
+  ASSERT_EQ(store.count(), 5);
+  EXPECT_EQ(store[0], "x");
+  EXPECT_EQ(store[1], longC);
+  EXPECT_EQ(store[2], "");
+  EXPECT_EQ(store[3], "");
+  EXPECT_EQ(store[4], "y");
+  EXPECT_EQ(store.byteCount(), 2 + longC.size());
+  EXPECT_EQ(store.buffer().size(), 2 + longC.size());
+}
+
 TEST(Memo, IsHiddenAndTypingReplacesItsLines) {
   Memo memo;
   EXPECT_EQ(memo.objectName(), QStringLiteral("Memo1"));
