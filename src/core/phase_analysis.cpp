@@ -59,6 +59,18 @@ PhaseRate phaseRate(double first, double last, std::int64_t readingCount, std::i
   return rate;
 }
 
+double wholePower(double x, int b) {
+  // The largest whole |x| whose b-th power is below 2^53, for b = 0 .. 6.
+  static constexpr double kExactUpTo[] = {1e300, 1e300, 94906265.0, 208063.0, 9741.0, 1552.0, 456.0};
+  if (b >= 0 && b <= 6 && std::fabs(x) <= kExactUpTo[b] && x == std::trunc(x)) {
+    // Every partial product is a whole number below 2^53: exact, as pow's result is.
+    double power = 1.0;
+    for (int i = 0; i < b; ++i) power *= x;
+    return power;
+  }
+  return std::pow(x, static_cast<double>(b));
+}
+
 PolynomialFit fitPolynomial(std::span<const double> x, std::span<const float> a, int order) {
   PolynomialFit fit;
   if (order < kMinFitOrder || order > kMaxFitOrder) {
@@ -78,15 +90,14 @@ PolynomialFit fitPolynomial(std::span<const double> x, std::span<const float> a,
   // One pass over the points: each point's powers are formed once and feed every sum; each
   // sum still takes its terms in point order, so every result is the one a pass per sum gives.
   // pow on doubles; the sum of the single-precision S and the double power is extended.
-  // Powers 0 and 1 are exact (1 and x itself), as pow returns them.
+  // A power pow returns exactly (1, x itself, and the powers of whole numbers below 2^53 - the
+  // row numbers) is formed by multiplication instead (wholePower).
   std::array<float, 2 * kMaxFitOrder + 1> powerSum{};
   std::array<float, kMaxFitOrder + 1> rightSum{};
   std::array<double, 2 * kMaxFitOrder + 1> power{};
   for (std::size_t k = 0; k < count; ++k) {
     const double xk = x[k];
-    power[0] = std::pow(xk, 0.0);
-    power[1] = std::pow(xk, 1.0);
-    for (int b = 2; b <= 2 * q; ++b) power[b] = std::pow(xk, static_cast<double>(b));
+    for (int b = 0; b <= 2 * q; ++b) power[b] = wholePower(xk, b);
     for (int b = 0; b <= 2 * q; ++b)
       powerSum[b] = static_cast<float>(static_cast<long double>(powerSum[b]) + power[b]);
     const long double y = a[k];

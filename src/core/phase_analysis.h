@@ -115,6 +115,10 @@ struct PolynomialFit {
 // A fit whose power sums overflow or whose coefficients come out non-finite is refused.
 PolynomialFit fitPolynomial(std::span<const double> x, std::span<const float> a, int order);
 
+// pow(x, b), bit for bit: by multiplication where x is a whole number whose power is exact in a
+// double (pow returns such a power exactly), by pow otherwise.
+double wholePower(double x, int b);
+
 // --- residuals ------------------------------------------------------------------------
 
 // Residual A - p of two values re-read from their texts as doubles, the difference taken in

@@ -206,6 +206,31 @@ TEST(PolynomialFitTest, OnePassSumsAreThoseOfAPassPerSum) {
   }
 }
 
+// The fit's powers by multiplication are pow's, bit for bit: whole numbers up to the last one
+// whose power is exact and just beyond it, negatives, fractions and the special values.
+TEST(PolynomialFitTest, WholePowersArePowsBitForBit) {
+  const double limits[] = {1e300, 1e300, 94906265.0, 208063.0, 9741.0, 1552.0, 456.0};
+  std::uint64_t state = 99;
+  for (int b = 0; b <= 6; ++b) {
+    SCOPED_TRACE(b);
+    std::vector<double> xs = {
+        0.0,          -0.0,     1.0,      -1.0, 0.5, -2.5, 1e-300, 3.0e15, 9007199254740993.0,
+        std::nan(""), INFINITY, -INFINITY};
+    for (double x = -1000; x <= 1000; ++x) xs.push_back(x);
+    const double limit = std::min(limits[b], 2e9);
+    for (const double edge : {limit, limit + 1, limit + 2, -limit, -limit - 1}) xs.push_back(edge);
+    for (int i = 0; i < 20000; ++i) {
+      state = state * 6364136223846793005u + 1442695040888963407u;
+      xs.push_back(std::floor(static_cast<double>(state >> 11) / 9007199254740992.0 * limit) + 1);
+    }
+    for (const double x : xs) {
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(wholePower(x, b)),
+                std::bit_cast<std::uint64_t>(std::pow(x, static_cast<double>(b))))
+          << x;
+    }
+  }
+}
+
 TEST(PolynomialFitTest, RefusedFits) {
   const std::vector<double> x = {1.0, 2.0};
   const std::vector<float> a = {1.0f, 2.0f};
