@@ -80,6 +80,18 @@ constexpr auto kPow10L = [] {
   return table;
 }();
 
+// 10^k for k = 0..22, each exact in a double (5^22 < 2^53).
+constexpr int kMaxExactPow10Double = 22;
+constexpr auto kPow10D = [] {
+  std::array<double, kMaxExactPow10Double + 1> table{};
+  double p = 1.0;
+  for (auto& entry : table) {
+    entry = p;
+    p *= 10.0;
+  }
+  return table;
+}();
+
 // ---------------------------------------------------------------------------------------
 // Text to number
 
@@ -385,9 +397,42 @@ Rounded roundSlowly(long double magnitude, const Binary& b, int P) {
 // by at most 2^-64 of itself (below 2^50), so by less than 2^-14. Unless its fraction lies
 // within 2^-10 of a whole number or of one half, its whole part and the side of the half it
 // falls on are those of the exact value, and so is the rounding. False: take the exact path.
+// The same for at most 9 digits of a value that is a double, in double arithmetic: 10^k is
+// exact in a double up to k = 22 and s < 10^9 < 2^30, so s is off by less than 2^-23; the
+// margin is 2^-16.
+bool roundDoubleQuickly(double magnitude, int E, int P, Rounded& r) {
+  constexpr double kMargin = 1.0 / 65536;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int k = P - E;
+    if (k > kMaxExactPow10Double || k < -kMaxExactPow10Double) return false;
+    const double s = k >= 0 ? magnitude * kPow10D[static_cast<std::size_t>(k)]
+                            : magnitude / kPow10D[static_cast<std::size_t>(-k)];
+    if (s >= kPow10D[static_cast<std::size_t>(P)]) {
+      ++E;
+      continue;
+    }
+    const u64 whole = static_cast<u64>(s);
+    if (whole < kPow10[static_cast<std::size_t>(P - 1)]) return false;
+    const double fraction = s - static_cast<double>(whole);
+    if (fraction < kMargin || fraction > 1 - kMargin || std::fabs(fraction - 0.5) < kMargin) return false;
+    r.digits = whole + (fraction > 0.5 ? 1u : 0u);
+    r.E = E;
+    if (r.digits == kPow10[static_cast<std::size_t>(P)]) {
+      r.digits = kPow10[static_cast<std::size_t>(P - 1)];
+      ++r.E;
+    }
+    return true;
+  }
+  return false;
+}
+
 bool roundQuickly(long double magnitude, int E, int P, Rounded& r) {
   constexpr long double kMargin = 1.0L / 1024;
   if (P > 15) return false;
+  if (P <= 9) {
+    const double narrow = static_cast<double>(magnitude);
+    if (narrow == magnitude && roundDoubleQuickly(narrow, E, P, r)) return true;
+  }
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int k = P - E;
     if (k > kMaxExactPow10 || k < -kMaxExactPow10) return false;

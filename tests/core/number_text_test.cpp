@@ -230,8 +230,11 @@ TEST(GeneralTextTest, MatchesTheExactExpansionNearTiesAndDecades) {
     while (static_cast<int>(digits.size()) < P) digits += static_cast<char>('0' + random() % 10);
     const std::string text = digits + "5E" + std::to_string(shift);
     const long double nearest = textToFloat(text, '.');
-    for (const long double value :
-         {nearest, std::nextafter(nearest, 0.0L), std::nextafter(nearest, 1e5000L)}) {
+    const double nearestDouble = static_cast<double>(nearest);  // the double arithmetic's case
+    for (const long double value : {nearest, std::nextafter(nearest, 0.0L), std::nextafter(nearest, 1e5000L),
+                                    static_cast<long double>(nearestDouble),
+                                    static_cast<long double>(std::nextafter(nearestDouble, 0.0)),
+                                    static_cast<long double>(std::nextafter(nearestDouble, 1e300))}) {
       expectMatchesExactRounding(value, P);
       expectMatchesExactRounding(-value, P);
     }
