@@ -1,6 +1,6 @@
 // The general format: generalText against a reference built from the exact decimal
 // digits (the C library's printing, rounding toward zero), rounded half away from zero;
-// the text must read back, through textToFloat, as strtold_l reads it.
+// the text must read back, through textToFloat, as strtold_l reads it, and as the writer says.
 //
 // Input: 10 bytes of an extended value (made canonical, as arithmetic leaves it), then a
 // byte for the digits (1..18) and a byte for the separator ('.' when even, ',' when odd).
@@ -149,6 +149,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!kovia::tryTextToFloat(text, separator, back)) disagree("the written text does not read back", input);
   const long double library = readWithLibrary(text, separator);
   if (std::memcmp(&back, &library, 10) != 0) disagree("the text reads back otherwise than strtold_l", input);
+  // The writer's own account of the value its text reads back as (the kept value of a
+  // written grid column).
+  std::string again;
+  long double told = 0;
+  if (!kovia::appendGeneralText(again, value, P, separator, told) || again != text)
+    disagree("the writer with the value wrote another text", input);
+  if (std::memcmp(&told, &back, 10) != 0)
+    disagree("the writer told another value than the text reads", input);
   if (P == 18 && std::fabs(value) >= LDBL_MIN) {
     // Eighteen digits are not enough for every extended value, but the read-back value is
     // within a few units of the last place.
