@@ -3,8 +3,11 @@
 #include <sys/stat.h>
 
 #include <QStringList>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -55,6 +58,33 @@ std::uint64_t LineStore::pack(Span span) {
   return (static_cast<std::uint64_t>(span.offset) << kLengthBits) | length;
 }
 
+namespace {
+
+// The first CR or LF at or after `i` (n when none), eight bytes at a time.
+std::size_t nextBreak(const char* bytes, std::size_t i, std::size_t n) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHighs = 0x8080808080808080u;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + i, 8);
+      // A byte of lf (cr) is zero exactly where the word holds LF (CR). The classic test sets
+      // the high bit of each zero byte, and may set it in a byte above a zero one, never below:
+      // the lowest bit set is the first break in the word.
+      const std::uint64_t lf = word ^ (kOnes * '\n');
+      const std::uint64_t cr = word ^ (kOnes * '\r');
+      const std::uint64_t found = ((lf - kOnes) & ~lf & kHighs) | ((cr - kOnes) & ~cr & kHighs);
+      if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+    }
+  }
+  for (; i < n; ++i) {
+    if (bytes[i] == '\r' || bytes[i] == '\n') return i;
+  }
+  return n;
+}
+
+}  // namespace
+
 void LineStore::split() {
   // The rule of splitLines: CR LF, LF or CR end a line; text after the last break is a line.
   spans_.clear();
@@ -62,10 +92,11 @@ void LineStore::split() {
   live_ = 0;
   const char* const begin = bytes_.data();
   const std::size_t n = bytes_.size();
+  // Room for lines of eight bytes and more: what is not used costs only address space.
+  spans_.reserve(n / 8 + 1);
   std::size_t start = 0;
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = nextBreak(begin, 0, n); i < n; i = nextBreak(begin, i + 1, n)) {
     const char c = begin[i];
-    if (c != '\r' && c != '\n') continue;
     spans_.push_back(pack({start, i - start}));
     live_ += i - start;
     if (c == '\r' && i + 1 < n && begin[i + 1] == '\n') ++i;

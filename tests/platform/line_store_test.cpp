@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -44,6 +45,25 @@ TEST(LineStore, SplitsEveryKindOfLineEnd) {
     store.loadFromBytes(c.bytes);
     EXPECT_EQ(store.lines(), c.lines);
     EXPECT_EQ(store.count(), static_cast<int>(c.lines.size()));
+  }
+}
+
+// The breaks are found eight bytes at a time: every position of CR and LF in a word, CR LF
+// across two words, and bytes with the high bit set (0x8A, 0x8D, 0xFF) next to them, against
+// the one rule of the core.
+TEST(LineStore, SplitsAsTheCoreRuleOnRandomBytes) {
+  const char alphabet[] = {'a', '\r', '\n', '\x8a', '\x8d', '\xff', '\x0b', '1'};
+  std::uint32_t state = 7;
+  for (int i = 0; i < 3000; ++i) {
+    std::string bytes;
+    const int length = i % 70;
+    for (int k = 0; k < length; ++k) {
+      state = state * 1664525u + 1013904223u;
+      bytes.push_back(alphabet[(state >> 24) % sizeof alphabet]);
+    }
+    LineStore store;
+    store.loadFromBytes(bytes);
+    ASSERT_EQ(store.lines(), splitLines(bytes)) << i;
   }
 }
 
