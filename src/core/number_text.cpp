@@ -123,7 +123,43 @@ Parse convertSlowly(std::string_view text, char decimalSeparator, long double& v
   return Parse::kOk;
 }
 
+// The common text in one tight pass: an optional sign, then at most 19 digits with at most one
+// separator and nothing else. Gives what the general path gives: all the digits are kept and
+// the power of ten is exact, so one operation rounds correctly. False: take the general path.
+bool parsePlainNumber(std::string_view text, char decimalSeparator, long double& value) {
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+  bool negative = false;
+  if (n > 0 && (text[0] == '-' || text[0] == '+')) {
+    negative = text[0] == '-';
+    i = 1;
+  }
+  u64 mantissa = 0;
+  int digits = 0;
+  int fraction = 0;
+  bool separator = false;
+  for (; i < n; ++i) {
+    const unsigned d = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+    if (d < 10) {
+      mantissa = mantissa * 10 + d;
+      ++digits;
+      fraction += separator ? 1 : 0;
+    } else if (text[i] == decimalSeparator && !separator) {
+      separator = true;
+    } else {
+      return false;
+    }
+  }
+  if (digits == 0 || digits > 19 || fraction > kMaxExactPow10) return false;
+  const long double magnitude =
+      fraction == 0 ? static_cast<long double>(mantissa)
+                    : static_cast<long double>(mantissa) / kPow10L[static_cast<std::size_t>(fraction)];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 Parse parseNumber(std::string_view text, char decimalSeparator, long double& value) {
+  if (parsePlainNumber(text, decimalSeparator, value)) return Parse::kOk;
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && text[i] == ' ') ++i;

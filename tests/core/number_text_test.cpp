@@ -381,6 +381,9 @@ const ParseCase kValidCases[] = {
     {"1E-5000", '.', 0.0L},  // underflow reads as 0
     {"0E99999", '.', 0.0L},
     {"-0", '.', -0.0L},
+    {"00000000000000000001.5", '.', 1.5L},  // leading zeros past 19 digits
+    {"-.000000000000000000000000001", '.', -1e-27L},
+    {"9.999999999999999999", '.', 9.999999999999999999L},  // 19 digits, 18 after the point
 };
 
 TEST(TextToFloatTest, ConvertsValidTextsCorrectlyRounded) {
