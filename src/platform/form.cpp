@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <utility>
 
+#include "platform/chart/chart.h"
 #include "platform/command.h"
 #include "platform/file_drop.h"
 #include "platform/handler_guard.h"
@@ -118,6 +119,10 @@ void Form::addToolSeparator() {
 void Form::showProgress(const QString& text) {
   statusBar()->showMessage(text);
   statusBar()->repaint();
+  // Charts changed so far by the command are not drawn here, halfway through it with part of
+  // their data: their replots wait for the next event loop (a dialog's, or the window's once
+  // the command is done).
+  const Chart::ReplotHold hold;
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -5,9 +5,11 @@
 #include <QMouseEvent>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPointer>
 #include <QRubberBand>
 #include <QTimer>
 #include <cmath>
+#include <vector>
 
 #include "platform/chart/chart_plot.h"
 
@@ -219,10 +221,41 @@ std::pair<Series*, int> Chart::seriesPointAt(QPoint pixel) {
   return {nullptr, -1};
 }
 
+namespace {
+
+int replotHolds = 0;
+std::vector<QPointer<Chart>>& heldCharts() {
+  static std::vector<QPointer<Chart>> charts;
+  return charts;
+}
+
+}  // namespace
+
+Chart::ReplotHold::ReplotHold() {
+  ++replotHolds;
+}
+
+Chart::ReplotHold::~ReplotHold() {
+  if (--replotHolds > 0) return;
+  std::vector<QPointer<Chart>> held;
+  held.swap(heldCharts());
+  for (const QPointer<Chart>& chart : held) {
+    if (chart) QTimer::singleShot(0, chart.data(), &Chart::postedReplot);
+  }
+}
+
 void Chart::modelChanged() {
   if (replotPending_) return;
   replotPending_ = true;
-  QTimer::singleShot(0, this, &Chart::flushReplot);
+  QTimer::singleShot(0, this, &Chart::postedReplot);
+}
+
+void Chart::postedReplot() {
+  if (replotHolds > 0) {
+    heldCharts().emplace_back(this);  // still pending: posted again when the hold ends
+    return;
+  }
+  flushReplot();
 }
 
 void Chart::flushReplot() {

@@ -174,6 +174,17 @@ class Chart : public QWidget {
 
   // Runs the pending replot now (no-op when none is pending).
   void replotNow();
+
+  // While one lives, the replots charts post for themselves wait, and are posted again when
+  // the last one ends: a long command letting queued events run to show its progress does
+  // not draw its charts halfway through with part of their data.
+  class ReplotHold {
+   public:
+    ReplotHold();
+    ~ReplotHold();
+    ReplotHold(const ReplotHold&) = delete;
+    ReplotHold& operator=(const ReplotHold&) = delete;
+  };
   // Number of pictures drawn to the screen buffer since creation.
   int replotCount() const { return replotCount_; }
 
@@ -205,6 +216,7 @@ class Chart : public QWidget {
  private:
   friend class ChartPlot;
   void flushReplot();
+  void postedReplot();  // a replot posted by modelChanged, unless a ReplotHold lives
   void saveScalesIfNone();
   void zoomToPixels(const QRect& rect);
   void panByPixels(QPoint delta);

@@ -124,6 +124,23 @@ TEST_F(ShownChart, ABurstOfAMillionPointsCostsOneReplot) {
   EXPECT_EQ(chart_.replotCount(), before + 1);
 }
 
+// Events let run while a hold lives (a long command showing its progress) draw nothing; the
+// change is drawn once, in the next event loop after the hold, however many holds it met.
+TEST_F(ShownChart, AHeldReplotIsDrawnOnceAfterTheHold) {
+  const int before = chart_.replotCount();
+  series_->addY(1.0);
+  for (int i = 0; i < 3; ++i) {
+    const Chart::ReplotHold hold;
+    series_->addY(2.0 + i);
+    settle();
+    EXPECT_EQ(chart_.replotCount(), before);
+  }
+  settle();
+  EXPECT_EQ(chart_.replotCount(), before + 1);
+  settle();
+  EXPECT_EQ(chart_.replotCount(), before + 1);
+}
+
 TEST_F(ShownChart, ColoursPerPointSurviveReplots) {
   // Out of x order, so the drawing order differs from the order of adding.
   const double xs[] = {4, 1, 3, 0, 2};
