@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <bit>
 #include <cmath>
@@ -139,6 +140,28 @@ TEST_F(ShownChart, AHeldReplotIsDrawnOnceAfterTheHold) {
   EXPECT_EQ(chart_.replotCount(), before + 1);
   settle();
   EXPECT_EQ(chart_.replotCount(), before + 1);
+}
+
+// A chart put behind another page lets go of the plot's copy of its points; every picture
+// drawn afterwards, hidden or shown again, and after the points changed, is made from the
+// series as it is.
+TEST_F(ShownChart, APictureAfterHidingIsDrawnFromTheSeries) {
+  for (int i = 0; i < 2000; ++i) series_->addY(i % 37, QString(), i % 3 ? colors::kRed : colors::kNavy);
+  settle();
+  const QImage before = chart_.toImage(QSize(400, 300));
+  chart_.hide();
+  EXPECT_EQ(chart_.toImage(QSize(400, 300)), before);
+  EXPECT_EQ(chart_.toImage(QSize(400, 300)), before);  // drawn again from the series
+  chart_.show();
+  settle();
+  EXPECT_EQ(chart_.toImage(QSize(400, 300)), before);
+  series_->addY(50.0, QString(), colors::kLime);
+  chart_.hide();
+  const QImage grown = chart_.toImage(QSize(400, 300));
+  EXPECT_NE(grown, before);
+  chart_.show();
+  settle();
+  EXPECT_EQ(chart_.toImage(QSize(400, 300)), grown);
 }
 
 TEST_F(ShownChart, ColoursPerPointSurviveReplots) {
