@@ -46,15 +46,19 @@ __extension__ typedef unsigned __int128 u128;
 
 constexpr int kMaxDigits = 18;
 
-constexpr auto kPow10 = [] {
-  std::array<u64, 20> table{};
-  u64 p = 1;
+// 1, 10, 100, ... as `count` values of type T (each exact while 10^k is).
+template <typename T, std::size_t count>
+constexpr std::array<T, count> powersOfTen() {
+  std::array<T, count> table{};
+  T p = 1;
   for (auto& entry : table) {
     entry = p;
     p *= 10;
   }
   return table;
-}();
+}
+
+constexpr auto kPow10 = powersOfTen<u64, 20>();
 
 // 5^k for k = 0..55; 5^55 < 2^128.
 constexpr int kMaxPow5 = 55;
@@ -68,29 +72,11 @@ constexpr auto kPow5 = [] {
   return table;
 }();
 
-// 10^k for k = 0..27, each exact in the extended format (5^27 < 2^64).
+// 10^k for k = 0..27, each exact in the extended format (5^27 < 2^64), and k = 0..22, each
+// exact in a double (5^22 < 2^53).
 constexpr int kMaxExactPow10 = 27;
-constexpr auto kPow10L = [] {
-  std::array<long double, kMaxExactPow10 + 1> table{};
-  long double p = 1.0L;
-  for (auto& entry : table) {
-    entry = p;
-    p *= 10.0L;
-  }
-  return table;
-}();
-
-// 10^k for k = 0..22, each exact in a double (5^22 < 2^53).
-constexpr int kMaxExactPow10Double = 22;
-constexpr auto kPow10D = [] {
-  std::array<double, kMaxExactPow10Double + 1> table{};
-  double p = 1.0;
-  for (auto& entry : table) {
-    entry = p;
-    p *= 10.0;
-  }
-  return table;
-}();
+constexpr auto kPow10L = powersOfTen<long double, kMaxExactPow10 + 1>();
+constexpr auto kPow10D = powersOfTen<double, 23>();
 
 // ---------------------------------------------------------------------------------------
 // Text to number
@@ -428,30 +414,30 @@ Rounded roundSlowly(long double magnitude, const Binary& b, int P) {
   return r;
 }
 
-// The common case in one extended operation: for at most 15 digits and a power of ten exact
-// in the extended format, s = magnitude * 10^(P - E) is one multiplication or division, off
-// by at most 2^-64 of itself (below 2^50), so by less than 2^-14. Unless its fraction lies
-// within 2^-10 of a whole number or of one half, its whole part and the side of the half it
-// falls on are those of the exact value, and so is the rounding. False: take the exact path.
-// The same for at most 9 digits of a value that is a double, in double arithmetic: 10^k is
-// exact in a double up to k = 22 and s < 10^9 < 2^30, so s is off by less than 2^-23; the
-// margin is 2^-16.
-bool roundDoubleQuickly(double magnitude, int E, int P, Rounded& r) {
-  constexpr double kMargin = 1.0 / 65536;
+// The common case in one operation of F: s = magnitude * 10^(P - E), with 10^(P - E) exact
+// in F, is off by at most one rounding of F. For the extended format and at most 15 digits
+// (s < 2^50) that is less than 2^-14, and the margin is 2^-10; for a double and at most 9
+// digits (s < 2^30) less than 2^-23, and the margin 2^-16. Unless the fraction of s lies
+// within the margin of a whole number or of one half, its whole part and the side of the half
+// it falls on are those of the exact value, and so is the rounding. False: take the exact path.
+template <typename F, std::size_t powers>
+bool roundScaled(F magnitude, int E, int P, F margin, const std::array<F, powers>& pow10, Rounded& r) {
+  constexpr int kMaxPower = static_cast<int>(powers) - 1;
   for (int attempt = 0; attempt < 2; ++attempt) {
     const int k = P - E;
-    if (k > kMaxExactPow10Double || k < -kMaxExactPow10Double) return false;
-    const double s = k >= 0 ? magnitude * kPow10D[static_cast<std::size_t>(k)]
-                            : magnitude / kPow10D[static_cast<std::size_t>(-k)];
-    if (s >= kPow10D[static_cast<std::size_t>(P)]) {
+    if (k > kMaxPower || k < -kMaxPower) return false;
+    const F s = k >= 0 ? magnitude * pow10[static_cast<std::size_t>(k)]
+                       : magnitude / pow10[static_cast<std::size_t>(-k)];
+    if (s >= pow10[static_cast<std::size_t>(P)]) {
       ++E;
       continue;
     }
     const u64 whole = static_cast<u64>(s);
     if (whole < kPow10[static_cast<std::size_t>(P - 1)]) return false;
-    const double fraction = s - static_cast<double>(whole);
-    if (fraction < kMargin || fraction > 1 - kMargin || std::fabs(fraction - 0.5) < kMargin) return false;
-    r.digits = whole + (fraction > 0.5 ? 1u : 0u);
+    const F fraction = s - static_cast<F>(whole);
+    const F half = static_cast<F>(0.5);
+    if (fraction < margin || fraction > 1 - margin || std::fabs(fraction - half) < margin) return false;
+    r.digits = whole + (fraction > half ? 1u : 0u);
     r.E = E;
     if (r.digits == kPow10[static_cast<std::size_t>(P)]) {
       r.digits = kPow10[static_cast<std::size_t>(P - 1)];
@@ -463,34 +449,12 @@ bool roundDoubleQuickly(double magnitude, int E, int P, Rounded& r) {
 }
 
 bool roundQuickly(long double magnitude, int E, int P, Rounded& r) {
-  constexpr long double kMargin = 1.0L / 1024;
   if (P > 15) return false;
   if (P <= 9) {
     const double narrow = static_cast<double>(magnitude);
-    if (narrow == magnitude && roundDoubleQuickly(narrow, E, P, r)) return true;
+    if (narrow == magnitude && roundScaled(narrow, E, P, 1.0 / 65536, kPow10D, r)) return true;
   }
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    const int k = P - E;
-    if (k > kMaxExactPow10 || k < -kMaxExactPow10) return false;
-    const long double s = k >= 0 ? magnitude * kPow10L[static_cast<std::size_t>(k)]
-                                 : magnitude / kPow10L[static_cast<std::size_t>(-k)];
-    if (s >= kPow10L[static_cast<std::size_t>(P)]) {
-      ++E;
-      continue;
-    }
-    const u64 whole = static_cast<u64>(s);
-    if (whole < kPow10[static_cast<std::size_t>(P - 1)]) return false;
-    const long double fraction = s - static_cast<long double>(whole);
-    if (fraction < kMargin || fraction > 1 - kMargin || std::fabs(fraction - 0.5L) < kMargin) return false;
-    r.digits = whole + (fraction > 0.5L ? 1u : 0u);
-    r.E = E;
-    if (r.digits == kPow10[static_cast<std::size_t>(P)]) {
-      r.digits = kPow10[static_cast<std::size_t>(P - 1)];
-      ++r.E;
-    }
-    return true;
-  }
-  return false;
+  return roundScaled(magnitude, E, P, 1.0L / 1024, kPow10L, r);
 }
 
 Rounded roundToDigits(long double magnitude, const Binary& b, int P) {
