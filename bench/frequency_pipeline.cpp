@@ -3,9 +3,6 @@
 // deviation, a noise type, the page switches, and the replot of the chart on show after each.
 //
 //   bench_frequency [READINGS]   (default 1000000)
-#include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -14,15 +11,11 @@
 #include "core/number_text.h"
 #include "frequency/Frecnom_kovia.h"
 #include "frequency/Frecuencia_kovia.h"
-#include "platform/regional_settings.h"
-#include "platform/resources.h"
-#include "platform/scripted_operator.h"
 #include "window_timing.h"
 
 namespace {
 
 using kovia::TForm2;
-using kovia::bench::cpuMs;
 using kovia::bench::peakMegabytes;
 using kovia::bench::timed;
 
@@ -42,38 +35,14 @@ QByteArray readingsFile(int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  const int count = argc > 1 ? std::atoi(argv[1]) : 1000000;
-  kovia::setDecimalSeparator('.');
-  kovia::initKoviaResources();
-
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("lecturas.txt"));
-  {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
-    file.write(readingsFile(count));
-  }
-
-  kovia::ScriptedOperator op;
-  op.setSink([](kovia::ScriptedOperator::MessageKind, const QString& text) {
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-  });
-  kovia::OperatorScope scope(op);
+  kovia::bench::WindowBench bench(argc, argv);
+  const int count = bench.readings();
+  const QString path = bench.writeFile("lecturas.txt", readingsFile(count));
+  if (path.isEmpty()) return 1;
   TForm2 window;
-  window.resize(1400, 900);
-  window.showNormal();
-  QCoreApplication::processEvents();
-
-  op.queueOpen(path);
-  op.queueModal(QStringLiteral("TForm4"), [](kovia::DialogForm& form) {
-    auto& dialog = static_cast<kovia::TForm4&>(form);
-    dialog.Edit1->userType(QStringLiteral("10000000"));
-    dialog.Edit1->userKeyDown(kovia::keys::kReturn);
-    dialog.Edit2->userType(QStringLiteral("1"));
-    dialog.Edit2->userKeyDown(kovia::keys::kReturn);
-  });
+  kovia::bench::WindowBench::show(window);
+  bench.op().queueOpen(path);
+  bench.answerNominal<kovia::TForm4>("TForm4");
   std::printf("%d readings\n", count);
   timed("Cargar Archivo de Datos", [&] { return window.openCommand->pressButton(); });
   timed("Página Desviación Fraccional", [&] { return window.PageControl1->userSelectPage(1); });

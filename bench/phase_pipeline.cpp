@@ -4,9 +4,6 @@
 // replot it asks for.
 //
 //   bench_phase [READINGS]   (default 1000000)
-#include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,15 +12,11 @@
 
 #include "phase/Fase_kovia.h"
 #include "phase/Frecnomf_kovia.h"
-#include "platform/regional_settings.h"
-#include "platform/resources.h"
-#include "platform/scripted_operator.h"
 #include "window_timing.h"
 
 namespace {
 
 using kovia::TForm1;
-using kovia::bench::cpuMs;
 using kovia::bench::peakMegabytes;
 using kovia::bench::timed;
 
@@ -50,38 +43,14 @@ QByteArray readingsFile(int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  const int count = argc > 1 ? std::atoi(argv[1]) : 1000000;
-  kovia::setDecimalSeparator('.');
-  kovia::initKoviaResources();
-
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("fase.txt"));
-  {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
-    file.write(readingsFile(count));
-  }
-
-  kovia::ScriptedOperator op;
-  op.setSink([](kovia::ScriptedOperator::MessageKind, const QString& text) {
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-  });
-  kovia::OperatorScope scope(op);
+  kovia::bench::WindowBench bench(argc, argv);
+  const int count = bench.readings();
+  const QString path = bench.writeFile("fase.txt", readingsFile(count));
+  if (path.isEmpty()) return 1;
   TForm1 window;
-  window.resize(1400, 900);
-  window.showNormal();
-  QCoreApplication::processEvents();
-
-  op.queueOpen(path, 1);
-  op.queueModal(QStringLiteral("TForm5"), [](kovia::DialogForm& form) {
-    auto& dialog = static_cast<kovia::TForm5&>(form);
-    dialog.Edit1->userType(QStringLiteral("10000000"));
-    dialog.Edit1->userKeyDown(kovia::keys::kReturn);
-    dialog.Edit2->userType(QStringLiteral("1"));
-    dialog.Edit2->userKeyDown(kovia::keys::kReturn);
-  });
+  kovia::bench::WindowBench::show(window);
+  bench.op().queueOpen(path, 1);
+  bench.answerNominal<kovia::TForm5>("TForm5");
   std::printf("%d readings\n", count);
   timed("Cargar Archivo de Datos", [&] { return window.openCommand->pressButton(); });
   timed("Unidades (grados)", [&] { return window.RadioGroup1->userChoose(0); });

@@ -1,12 +1,24 @@
-// Timing helpers of the window benchmarks: processor time and peak memory of the process, and
-// a command timed as the operator waits for it, with the replot it asks for.
+// Timing helpers of the window benchmarks: the set-up they share, processor time and peak
+// memory of the process, and a command timed as the operator waits for it, with the replot it
+// asks for.
 #pragma once
 
 #include <sys/resource.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
 #include <cstdio>
+#include <cstdlib>
+
+#include "platform/form.h"
+#include "platform/regional_settings.h"
+#include "platform/resources.h"
+#include "platform/scripted_operator.h"
 
 namespace kovia::bench {
 
@@ -42,5 +54,63 @@ void timed(const char* name, F command) {
               static_cast<long long>(commandMs), commandCpu, static_cast<long long>(totalMs),
               cpuMs() - cpuStart, ok ? "" : "  FAILED");
 }
+
+// What both window benchmarks set up before timing: the application offscreen (unless a
+// platform is named) with the program's resources and '.' as decimal separator, the number of
+// readings from the command line, a temporary folder for the readings file, and an operator
+// whose messages go to standard error.
+class WindowBench {
+ public:
+  WindowBench(int& argc, char** argv)
+      : app_(offscreenUnlessNamed(argc), argv), readings_(argc > 1 ? std::atoi(argv[1]) : 1000000) {
+    setDecimalSeparator('.');
+    initKoviaResources();
+    operator_.setSink([](ScriptedOperator::MessageKind, const QString& text) {
+      std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    });
+  }
+
+  int readings() const { return readings_; }
+  ScriptedOperator& op() { return operator_; }
+
+  // Writes `bytes` as file `name` of the temporary folder; its path, empty when it failed.
+  QString writeFile(const char* name, const QByteArray& bytes) {
+    const QString path = dir_.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return QString();
+    return path;
+  }
+
+  // Shows `window` at 1400 x 900 and lets it settle.
+  static void show(QWidget& window) {
+    window.resize(1400, 900);
+    window.showNormal();
+    QCoreApplication::processEvents();
+  }
+
+  // The nominal dialog of class `formClass` answered 10 MHz and tau 1 s, typed digit by digit.
+  template <class Dialog>
+  void answerNominal(const char* formClass) {
+    operator_.queueModal(QString::fromLatin1(formClass), [](DialogForm& form) {
+      auto& dialog = static_cast<Dialog&>(form);
+      dialog.Edit1->userType(QStringLiteral("10000000"));
+      dialog.Edit1->userKeyDown(keys::kReturn);
+      dialog.Edit2->userType(QStringLiteral("1"));
+      dialog.Edit2->userKeyDown(keys::kReturn);
+    });
+  }
+
+ private:
+  // Before the application exists: offscreen unless a platform is named. Returns `argc`.
+  static int& offscreenUnlessNamed(int& argc) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return argc;
+  }
+  QApplication app_;
+  int readings_;
+  QTemporaryDir dir_;
+  ScriptedOperator operator_;
+  OperatorScope scope_{operator_};
+};
 
 }  // namespace kovia::bench
