@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QImage>
 #include <cstdlib>
+#include <functional>
 
 #include "charts/Coloravar_kovia.h"
 #include "charts/Fuente_kovia.h"
@@ -35,19 +36,25 @@ QImage pageImage(TForm2& window, int page, Chart* chart) {
   return chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-TEST_F(FrequencyWindowTest, SampleFileThroughEveryStageIsDrawnOnItsThreePages) {
-  // The program's look (face and style), as start-up installs it, on a window built in it.
+// The window of the pictures: built anew in the program's look (face and style, as start-up
+// installs it), 1280 x 800 on show, the sample file taken through load, deviation, Allan
+// deviation and white frequency noise. False when a stage did not run through.
+bool sampleThroughEveryStage(TForm2*& window, const std::function<bool()>& load) {
   installPlatformLook(*qApp);
-  delete window_;
-  window_ = new TForm2;
+  delete window;
+  window = new TForm2;
+  Form2 = window;
+  window->setWindowState(Qt::WindowNoState);
+  window->resize(1280, 800);
+  window->show();
+  return load() && window->BitBtn1->userClick() && window->BitBtn5->userClick() &&
+         window->RadioGroup1->userChoose(2);
+}
+
+TEST_F(FrequencyWindowTest, SampleFileThroughEveryStageIsDrawnOnItsThreePages) {
+  ASSERT_TRUE(sampleThroughEveryStage(
+      window_, [this] { return load(dataFile("../../examples/frecuencia_10MHz.txt")); }));
   TForm2& w = *window_;
-  w.setWindowState(Qt::WindowNoState);
-  w.resize(1280, 800);
-  w.show();
-  ASSERT_TRUE(load(dataFile("../../examples/frecuencia_10MHz.txt")));
-  ASSERT_TRUE(w.BitBtn1->userClick());
-  ASSERT_TRUE(w.BitBtn5->userClick());
-  ASSERT_TRUE(w.RadioGroup1->userChoose(2));
   ASSERT_TRUE(errors().isEmpty() && messages().isEmpty());
   EXPECT_EQ(w.Chart1->foot().lines(), QStringList{QStringLiteral("(4 horas de medición con Tau= 10 s)")});
   EXPECT_EQ(w.StringGrid4->RowCount(), 10);
@@ -66,18 +73,9 @@ TEST_F(FrequencyWindowTest, SampleFileThroughEveryStageIsDrawnOnItsThreePages) {
 // deviations, the Allan chart in 3D with coloured walls; each dialog is saved as the command
 // filled it (presentation_*.png).
 TEST_F(FrequencyWindowTest, PresentationCommandsChangeWhatTheChartsDraw) {
-  installPlatformLook(*qApp);
-  delete window_;
-  window_ = new TForm2;
-  Form2 = window_;
+  ASSERT_TRUE(sampleThroughEveryStage(
+      window_, [this] { return load(dataFile("../../examples/frecuencia_10MHz.txt")); }));
   TForm2& w = *window_;
-  w.setWindowState(Qt::WindowNoState);
-  w.resize(1280, 800);
-  w.show();
-  ASSERT_TRUE(load(dataFile("../../examples/frecuencia_10MHz.txt")));
-  ASSERT_TRUE(w.BitBtn1->userClick());
-  ASSERT_TRUE(w.BitBtn5->userClick());
-  ASSERT_TRUE(w.RadioGroup1->userChoose(2));
 
   // Data page: triangles of size 4 in red.
   w.PageControl1->setActivePageIndex(0);
