@@ -14,7 +14,9 @@ constexpr std::size_t kArenaLimit = std::numeric_limits<std::uint32_t>::max();
 constexpr std::size_t kTypicalCellBytes = 16;
 
 void checkArena(std::size_t size) {
-  if (size > kArenaLimit) throw std::length_error("grid column larger than 4 GiB");
+  if (size > kArenaLimit)
+    throw std::length_error(
+        "Los textos de una columna de la tabla no pueden pasar de 4 GiB: el archivo es demasiado grande.");
 }
 
 // The integer text of `number`.

@@ -49,7 +49,7 @@ void LineStore::loadFromBytes(std::string_view bytes) {
 std::uint64_t LineStore::pack(Span span) {
   // 2^40 bytes: far beyond what a line store holds in memory.
   if (span.offset >= (std::size_t{1} << (64 - kLengthBits)))
-    throw std::length_error("line store larger than 1 TiB");
+    throw std::length_error("Las líneas no pueden pasar de 1 TiB: el archivo es demasiado grande.");
   std::size_t length = span.length;
   if (length >= kLongLine) {
     longLines_[span.offset] = span.length;
