@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QPixmap>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "platform/grid_numbers.h"
 #include "platform/string_grid.h"
 
 namespace {
@@ -84,6 +86,35 @@ void BM_GridFillByColumn(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 2 * kRows);
 }
 BENCHMARK(BM_GridFillByColumn)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A result column as a stage writes it: 10^6 values into general texts that keep the value
+// each reads back as. Deviations are doubles written at 7 digits; accumulated phases are
+// extended quotients written at 9.
+template <typename T>
+void BM_GeneralTextColumn(benchmark::State& state) {
+  static const std::vector<T> values = [] {
+    std::mt19937_64 random(3);
+    std::normal_distribution<double> noise(0.0, 1.0);
+    std::vector<T> made;
+    made.reserve(kRows);
+    for (int i = 0; i < kRows; ++i) {
+      if constexpr (sizeof(T) == sizeof(double)) {
+        made.push_back(1e-11 * noise(random));
+      } else {
+        made.push_back(static_cast<T>(i * 0.9 + noise(random)) / static_cast<T>(3.6e9L));
+      }
+    }
+    return made;
+  }();
+  const int digits = sizeof(T) == sizeof(double) ? 7 : 9;
+  for (auto _ : state) {
+    kovia::GridColumn column = kovia::generalTextColumn(std::nullopt, values, digits, ',');
+    benchmark::DoNotOptimize(column);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK_TEMPLATE(BM_GeneralTextColumn, double)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_TEMPLATE(BM_GeneralTextColumn, long double)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Drawing a filled grid on screen: only the visible rows are decoded.
 void BM_GridPaintFilled(benchmark::State& state) {
