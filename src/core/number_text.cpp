@@ -560,22 +560,44 @@ namespace {
 
 enum class Written { kNotFinite, kZero, kDigits };
 
-// Appends the general text; for kDigits, `r` and `P` are the digits written (trailing
-// zeros included) and their count: the text stands for r.digits x 10^(r.E - P).
-Written writeGeneralText(std::string& out, long double value, int digits, char decimalSeparator, Rounded& r,
-                         int& P) {
-  const Binary b = decompose(value);
-  if (!b.finite) {
-    out += b.nan ? "NAN" : (b.negative ? "-INF" : "INF");
-    return Written::kNotFinite;
-  }
-  if (b.mantissa == 0) {
-    out += '0';
-    return Written::kZero;
-  }
+// The rounding of the general text; for kDigits, `r` and `P` are the digits of the text
+// (trailing zeros included) and their count: the text stands for r.digits x 10^(r.E - P).
+Written roundGeneral(long double value, const Binary& b, int digits, Rounded& r, int& P) {
+  if (!b.finite) return Written::kNotFinite;
+  if (b.mantissa == 0) return Written::kZero;
   P = digits < 1 ? 1 : (digits > kMaxDigits ? kMaxDigits : digits);
   r = roundToDigits(std::fabs(value), b, P);
   keepWithinRange(r, P);
+  return Written::kDigits;
+}
+
+// The value of the digits `r` (of count P) with their sign, where the digits and their power
+// of ten are both exact in the extended format: then one operation rounds them correctly, as
+// reading their text does. False outside that range.
+bool valueOfDigits(const Rounded& r, int P, bool negative, long double& value) {
+  const int power = r.E - P;
+  if (power < -kMaxExactPow10 || power > kMaxExactPow10) return false;
+  const long double m = static_cast<long double>(r.digits);
+  const long double magnitude = power >= 0 ? m * kPow10L[static_cast<std::size_t>(power)]
+                                           : m / kPow10L[static_cast<std::size_t>(-power)];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+// Appends the general text; for kDigits, `r` and `P` are as roundGeneral gives them.
+Written writeGeneralText(std::string& out, long double value, int digits, char decimalSeparator, Rounded& r,
+                         int& P) {
+  const Binary b = decompose(value);
+  switch (roundGeneral(value, b, digits, r, P)) {
+    case Written::kNotFinite:
+      out += b.nan ? "NAN" : (b.negative ? "-INF" : "INF");
+      return Written::kNotFinite;
+    case Written::kZero:
+      out += '0';
+      return Written::kZero;
+    case Written::kDigits:
+      break;
+  }
 
   char digitText[kMaxDigits];
   writeDigits(r.digits, P, digitText);
@@ -642,18 +664,27 @@ bool appendGeneralText(std::string& out, long double value, int digits, char dec
     case Written::kDigits:
       break;
   }
-  // The digits and their power of ten are both exact in the extended format, so one
-  // operation rounds them correctly, as reading the text does; outside that range the text
-  // is read.
-  const int power = r.E - P;
-  if (power >= -kMaxExactPow10 && power <= kMaxExactPow10) {
-    const long double m = static_cast<long double>(r.digits);
-    const long double magnitude = power >= 0 ? m * kPow10L[static_cast<std::size_t>(power)]
-                                             : m / kPow10L[static_cast<std::size_t>(-power)];
-    textValue = value < 0 ? -magnitude : magnitude;
-    return true;
-  }
+  // Outside the range of valueOfDigits the text is read.
+  if (valueOfDigits(r, P, value < 0, textValue)) return true;
   return parseNumber(std::string_view(out).substr(start), decimalSeparator, textValue) == Parse::kOk;
+}
+
+bool generalTextValue(long double value, int digits, long double& textValue) {
+  const Binary b = decompose(value);
+  Rounded r{};
+  int P = 0;
+  switch (roundGeneral(value, b, digits, r, P)) {
+    case Written::kNotFinite:
+      return false;
+    case Written::kZero:
+      textValue = 0.0L;
+      return true;
+    case Written::kDigits:
+      break;
+  }
+  if (valueOfDigits(r, P, b.negative, textValue)) return true;
+  std::string text;
+  return appendGeneralText(text, value, digits, '.', textValue);
 }
 
 std::string generalText(long double value, int digits, char decimalSeparator) {

@@ -56,6 +56,13 @@ void appendGeneralText(std::string& out, long double value, int digits, char dec
 bool appendGeneralText(std::string& out, long double value, int digits, char decimalSeparator,
                        long double& textValue);
 
+// The value the general text of `value` at `digits` digits reads back as, as the overload
+// above tells it, without writing the text (the same with either separator); false for
+// non-finite values. Where that value is zero or a normal extended value, its own general
+// text at the same digits is the text of `value` (its digits lie within 2^-64 of it, far from
+// any rounding boundary of 18 digits or fewer): the text can be written from it later.
+bool generalTextValue(long double value, int digits, long double& textValue);
+
 // Default number text: the general format with 15 significant digits.
 inline std::string defaultText(long double value, char decimalSeparator) {
   return generalText(value, 15, decimalSeparator);

@@ -53,9 +53,12 @@ void saveChartImage(Chart& chart, const QString& path) {
 }
 
 void saveValueColumn(const StringGrid& grid, const QString& path) {
-  // Written row by row from the grid's own texts, which nothing changes during the save.
-  writeValueColumn(filePath(path), static_cast<std::size_t>(grid.RowCount()),
-                   [&grid](std::size_t row) { return grid.cellView(1, static_cast<int>(row)); });
+  // Written row by row from the grid's own texts, which nothing changes during the save; texts
+  // kept as a rule are written one at a time, not all into the grid first.
+  std::string scratch;
+  writeValueColumn(
+      filePath(path), static_cast<std::size_t>(grid.RowCount()),
+      [&grid, &scratch](std::size_t row) { return grid.cellView(1, static_cast<int>(row), scratch); });
 }
 
 void saveTable(const StringGrid& grid, const QString& path) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/number_text.h"
 #include "core/text_file.h"
@@ -33,11 +34,9 @@ bool takeRounded(const StringGrid& grid, int col, int row, long double value, Ta
 
 // The extended value of one cell, as the value-cell conversion gives it.
 bool convertCell(const StringGrid& grid, int col, int row, char separator, long double& value) {
-  long long number = 0;
-  if (grid.ruleNumber(col, row, number)) {
-    value = static_cast<long double>(number);  // the integer text's value, exactly
-    return true;
-  }
+  // A text kept as a rule knows its value: a row number's exactly, a written general text's
+  // as reading it gives.
+  if (grid.ruleValue(col, row, separator, value)) return true;
   return tryTextToFloat(grid.cellView(col, row), separator, value);
 }
 
@@ -53,8 +52,20 @@ std::exception_ptr forEachCell(const StringGrid& grid, int col, int first, int l
   std::exception_ptr failure;
   if (last < first) return failure;
   const bool cacheable = col >= 0 && col < grid.ColCount() && first >= 0;
-  long long number = 0;
-  const bool allRule = cacheable && grid.ruleNumber(col, first, number) && grid.ruleNumber(col, last, number);
+  long double ruleValue = 0.0L;
+  const bool allRule = cacheable && grid.ruleValue(col, first, separator, ruleValue) &&
+                       grid.ruleValue(col, last, separator, ruleValue);
+  if (allRule) {
+    // General texts kept as a rule: their values, one after the other.
+    int firstRow = 0;
+    if (const ExtendedValues* kept = grid.ruleValues(col, separator, firstRow)) {
+      for (int row = first; row <= last; ++row) {
+        if (!takeRounded<T>(grid, col, row, (*kept)[static_cast<std::size_t>(row - firstRow)], take, failure))
+          return failure;
+      }
+      return failure;
+    }
+  }
   ColumnValues* cache = cacheable && !allRule ? &grid.columnValues(col) : nullptr;
   if (cache != nullptr) {
     const long long cachedEnd =
@@ -133,6 +144,28 @@ GridColumn startColumn(std::optional<std::string_view> header, std::size_t cells
 template <typename T>
 GridColumn numberColumn(std::optional<std::string_view> header, std::span<const T> values, int digits,
                         char separator) {
+  {
+    // Kept as a rule when every text can be written again from the value it reads back as:
+    // only the rows on screen and a save then write texts. A value so tiny that its text
+    // reads back as a subnormal one or as zero is written out, as are non-finite values.
+    ExtendedValues textValues;
+    textValues.reserve(values.size());
+    bool rule = true;
+    for (const T value : values) {
+      long double textValue = 0.0L;
+      if (!generalTextValue(static_cast<long double>(value), digits, textValue) ||
+          (value != 0 && !(std::fabs(textValue) >= std::numeric_limits<long double>::min()))) {
+        rule = false;
+        break;
+      }
+      textValues.push_back(textValue);
+    }
+    if (rule) {
+      GridColumn column = startColumn(header, 0, 0);
+      column.appendGeneralTexts(std::move(textValues), digits, separator);
+      return column;
+    }
+  }
   GridColumn column =
       startColumn(header, values.size(), values.size() * (static_cast<std::size_t>(digits) + 6));
   // The writer knows what each text reads back as: readers of the column start from it.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/number_text.h"
+
 namespace kovia {
 
 namespace {
@@ -23,6 +25,20 @@ void checkArena(std::size_t size) {
 std::string_view integerText(long long number, char (&buffer)[24]) {
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, number).ptr;
   return std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+}
+
+// Text i of a rule: the integer text of from + i while `numbers` texts are counted, else the
+// general text of values[i].
+std::string_view ruleTextOf(long long from, int numbers, const ExtendedValues& values, int digits,
+                            char separator, std::size_t i, std::string& scratch) {
+  scratch.clear();
+  if (numbers > 0) {
+    char buffer[24];
+    scratch.assign(integerText(from + static_cast<long long>(i), buffer));
+  } else {
+    appendGeneralText(scratch, values[i], digits, separator);
+  }
+  return scratch;
 }
 
 }  // namespace
@@ -60,7 +76,7 @@ void GridColumn::dropValues() {
 }
 
 void GridColumn::appendText(std::string_view text) {
-  if (numbers_ > 0) writeNumbers();
+  writeRule();
   checkArena(arena_.size() + text.size());
   spans_.push_back({static_cast<std::uint32_t>(arena_.size()), static_cast<std::uint32_t>(text.size())});
   arena_.append(text);
@@ -69,36 +85,56 @@ void GridColumn::appendText(std::string_view text) {
 void GridColumn::appendNumbers(int from, int count) {
   if (count <= 0) return;
   dropValues();
-  if (numbers_ > 0 && static_cast<long long>(numbersFrom_) + numbers_ != from) writeNumbers();
+  if (!textValues_.empty() || (numbers_ > 0 && static_cast<long long>(numbersFrom_) + numbers_ != from))
+    writeRule();
   if (numbers_ == 0) numbersFrom_ = from;
   numbers_ += count;
 }
 
-void GridColumn::writeNumbers() {
-  const int count = numbers_;
+void GridColumn::appendGeneralTexts(ExtendedValues&& values, int digits, char separator) {
+  if (values.empty()) return;
+  dropValues();
+  writeRule();
+  textValues_ = std::move(values);
+  textDigits_ = digits;
+  textSeparator_ = separator;
+}
+
+void GridColumn::writeRule() {
+  const std::size_t count = static_cast<std::size_t>(numbers_) + textValues_.size();
+  if (count == 0) return;
+  const long long from = numbersFrom_;
+  const int numbers = numbers_;
+  ExtendedValues values = std::move(textValues_);
+  textValues_ = ExtendedValues();
   numbers_ = 0;
-  spans_.reserve(spans_.size() + static_cast<std::size_t>(count));
-  char buffer[24];
-  for (int i = 0; i < count; ++i) appendText(integerText(static_cast<long long>(numbersFrom_) + i, buffer));
+  spans_.reserve(spans_.size() + count);
+  std::string scratch;
+  for (std::size_t i = 0; i < count; ++i)
+    appendText(ruleTextOf(from, numbers, values, textDigits_, textSeparator_, i, scratch));
+}
+
+std::string_view GridStore::Column::ruleText(std::size_t i, std::string& scratch) const {
+  return ruleTextOf(numbersFrom, numbers, textValues, textDigits, textSeparator, i, scratch);
 }
 
 void GridStore::writeOut(Column& column) {
-  if (column.numbers == 0) return;
-  const int count = column.numbers;
-  const long long from = column.numbersFrom;
-  column.numbers = 0;
+  const std::size_t count = column.ruleCount();
+  if (count == 0) return;
   LargeBytes().swap(column.ruleArena);
   LargeVector<std::uint32_t>().swap(column.ruleEnds);
-  column.spans.reserve(column.spans.size() + static_cast<std::size_t>(count));
-  char buffer[24];
-  for (int i = 0; i < count; ++i) {
-    const std::string_view text = integerText(from + i, buffer);
+  column.spans.reserve(column.spans.size() + count);
+  std::string scratch;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string_view text = column.ruleText(i, scratch);
     checkArena(column.arena.size() + text.size());
     column.spans.push_back(
         {static_cast<std::uint32_t>(column.arena.size()), static_cast<std::uint32_t>(text.size())});
     column.arena.append(text);
     column.live += text.size();
   }
+  column.numbers = 0;
+  column.textValues.release();
 }
 
 bool GridStore::ruleNumber(int col, int row, long long& number) const {
@@ -111,13 +147,35 @@ bool GridStore::ruleNumber(int col, int row, long long& number) const {
   return true;
 }
 
+const ExtendedValues* GridStore::ruleValues(int col, char separator, int& firstRow) const {
+  const Column& column = columns_[static_cast<std::size_t>(col)];
+  if (column.textValues.empty() || separator != column.textSeparator) return nullptr;
+  firstRow = static_cast<int>(column.spans.size());
+  return &column.textValues;
+}
+
+bool GridStore::ruleValue(int col, int row, char separator, long double& value) const {
+  const Column& column = columns_[static_cast<std::size_t>(col)];
+  const std::size_t index = static_cast<std::size_t>(row);
+  if (row < 0 || index < column.spans.size() || index - column.spans.size() >= column.ruleCount())
+    return false;
+  const std::size_t i = index - column.spans.size();
+  if (column.numbers > 0) {
+    value = static_cast<long double>(static_cast<long long>(column.numbersFrom) + static_cast<long long>(i));
+    return true;  // an integer text reads the same with either separator
+  }
+  if (separator != column.textSeparator) return false;
+  value = column.textValues[i];
+  return true;
+}
+
 void GridStore::resize(int cols, int rows) {
   if (cols < 0 || rows < 0) throw std::invalid_argument("negative grid size");
   const std::size_t newRows = static_cast<std::size_t>(rows);
   columns_.resize(static_cast<std::size_t>(cols));
   for (Column& column : columns_) {
     if (rows != rows_) changed(column);
-    if (column.spans.size() + static_cast<std::size_t>(column.numbers) > newRows) writeOut(column);
+    if (column.spans.size() + column.ruleCount() > newRows) writeOut(column);
     if (column.spans.size() > newRows) {
       for (std::size_t r = newRows; r < column.spans.size(); ++r) column.live -= column.spans[r].length;
       column.spans.resize(newRows);
@@ -136,15 +194,17 @@ void GridStore::resize(int cols, int rows) {
 std::string_view GridStore::cell(int col, int row) const {
   const Column& column = columns_[static_cast<std::size_t>(col)];
   if (static_cast<std::size_t>(row) >= column.spans.size()) {
-    long long number = 0;
-    if (!ruleNumber(col, row, number)) return {};  // never written
+    const std::size_t count = column.ruleCount();
+    if (static_cast<std::size_t>(row) - column.spans.size() >= count) return {};  // never written
     if (column.ruleEnds.empty()) {
       // The first read of the rule's bytes writes all of them out, once.
-      column.ruleEnds.reserve(static_cast<std::size_t>(column.numbers));
-      column.ruleArena.reserve(static_cast<std::size_t>(column.numbers) * 8);
-      char buffer[24];
-      for (int i = 0; i < column.numbers; ++i) {
-        column.ruleArena.append(integerText(static_cast<long long>(column.numbersFrom) + i, buffer));
+      column.ruleEnds.reserve(count);
+      column.ruleArena.reserve(count *
+                               (column.numbers > 0 ? 8 : static_cast<std::size_t>(column.textDigits) + 6));
+      std::string scratch;
+      for (std::size_t i = 0; i < count; ++i) {
+        column.ruleArena.append(column.ruleText(i, scratch));
+        checkArena(column.ruleArena.size());
         column.ruleEnds.push_back(static_cast<std::uint32_t>(column.ruleArena.size()));
       }
     }
@@ -158,11 +218,12 @@ std::string_view GridStore::cell(int col, int row) const {
 }
 
 std::string_view GridStore::cellFor(int col, int row, std::string& scratch) const {
-  long long number = 0;
-  if (!ruleNumber(col, row, number)) return cell(col, row);
-  char buffer[24];
-  scratch.assign(integerText(number, buffer));
-  return scratch;
+  const Column& column = columns_[static_cast<std::size_t>(col)];
+  const std::size_t index = static_cast<std::size_t>(row);
+  if (row < 0 || index < column.spans.size() || index - column.spans.size() >= column.ruleCount() ||
+      !column.ruleEnds.empty())
+    return cell(col, row);
+  return column.ruleText(index - column.spans.size(), scratch);
 }
 
 void GridStore::set(int col, int row, std::string_view bytes) {
@@ -199,6 +260,7 @@ void GridStore::clearColumn(int col) {
   column.arena.clear();
   column.live = 0;
   column.numbers = 0;
+  column.textValues.release();
   LargeBytes().swap(column.ruleArena);
   LargeVector<std::uint32_t>().swap(column.ruleEnds);
 }
@@ -214,12 +276,15 @@ void GridStore::setColumn(int col, GridColumn&& source, int first) {
     for (const GridColumn::Span& span : column.spans) column.live += span.length;
     column.numbersFrom = source.numbersFrom_;
     column.numbers = source.numbers_;
+    column.textValues = std::move(source.textValues_);
+    column.textDigits = source.textDigits_;
+    column.textSeparator = source.textSeparator_;
     if (!source.valuesDropped_ && !source.values_.empty()) column.values = std::move(source.values_);
     LargeBytes().swap(column.ruleArena);
     LargeVector<std::uint32_t>().swap(column.ruleEnds);
     return;
   }
-  if (source.numbers_ > 0) source.writeNumbers();
+  source.writeRule();
   for (std::size_t i = 0; i < source.spans_.size(); ++i) {
     const GridColumn::Span span = source.spans_[i];
     set(col, first + static_cast<int>(i), std::string_view(source.arena_).substr(span.offset, span.length));

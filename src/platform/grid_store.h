@@ -74,11 +74,17 @@ class GridColumn {
   // column handed over whole keeps them as a rule, not as bytes: a cell's text is written out
   // only when someone asks for its bytes, and its value is the number itself.
   void appendNumbers(int from, int count);
+  // Appends the general texts at `digits` digits, with `separator`, of `values`, each the value
+  // its own text reads back as: zero or a normal extended value, so that the text can be
+  // written from it again (generalTextValue). A column handed over whole keeps them as a rule,
+  // as it keeps row numbers: a text is written only when someone asks for its bytes, and a
+  // reader with the same separator takes the value itself.
+  void appendGeneralTexts(ExtendedValues&& values, int digits, char separator);
   // Appends `count` texts that lie in `buffer` (text i is the `length` bytes at `offset` of
   // slice(i)): the buffer is copied whole, once, instead of text by text.
   template <class Slice>
   void appendSlices(std::string_view buffer, std::size_t count, Slice slice);
-  std::size_t size() const { return spans_.size() + static_cast<std::size_t>(numbers_); }
+  std::size_t size() const { return spans_.size() + static_cast<std::size_t>(numbers_) + textValues_.size(); }
 
  private:
   friend class GridStore;
@@ -86,7 +92,7 @@ class GridColumn {
     std::uint32_t offset = 0;
     std::uint32_t length = 0;
   };
-  void writeNumbers();  // turns the counted numbers into texts
+  void writeRule();  // turns the counted numbers or the kept general texts into texts
   void appendText(std::string_view text);
   void dropValues();
   LargeBytes arena_;
@@ -95,12 +101,16 @@ class GridColumn {
   LargeVector<Span> spans_;
   int numbersFrom_ = 0;  // the texts of rows spans_.size() .. spans_.size() + numbers_ - 1
   int numbers_ = 0;
+  // Or the general texts of these values (rows spans_.size() ..), at textDigits_ digits.
+  ExtendedValues textValues_;
+  int textDigits_ = 0;
+  char textSeparator_ = 0;
 };
 
 template <class Slice>
 void GridColumn::appendSlices(std::string_view buffer, std::size_t count, Slice slice) {
   dropValues();
-  if (numbers_ > 0) writeNumbers();
+  writeRule();
   const std::size_t base = arena_.size();
   if (base + buffer.size() > 0xFFFFFFFFu) {
     for (std::size_t i = 0; i < count; ++i) {
@@ -146,6 +156,13 @@ class GridStore {
   // Where row `row` of column `col` holds the integer text of a number kept as a rule
   // (GridColumn::appendNumbers), that number; otherwise false. REQUIRES: col is a column.
   bool ruleNumber(int col, int row, long long& number) const;
+  // Where row `row` of column `col` holds a text kept as a rule (a row number, or a general
+  // text of GridColumn::appendGeneralTexts written with `separator`), the value that text
+  // reads back as with `separator`; otherwise false. REQUIRES: col is a column.
+  bool ruleValue(int col, int row, char separator, long double& value) const;
+  // The values of column `col`'s general texts kept as a rule and the row of the first, where
+  // they were written with `separator`; otherwise nullptr. REQUIRES: col is a column.
+  const ExtendedValues* ruleValues(int col, char separator, int& firstRow) const;
 
   // The value cache of column `col` (see ColumnValues); empty after any change of the column.
   // REQUIRES: col is a column.
@@ -160,6 +177,13 @@ class GridStore {
     // numbersFrom, numbersFrom + 1, ...: a rule, written out when bytes are asked for.
     int numbersFrom = 0;
     int numbers = 0;
+    // Or the general texts of textValues at textDigits digits (GridColumn::appendGeneralTexts).
+    ExtendedValues textValues;
+    int textDigits = 0;
+    char textSeparator = 0;
+    std::size_t ruleCount() const { return static_cast<std::size_t>(numbers) + textValues.size(); }
+    // The text of rule row `i` (row spans.size() + i), into `scratch`.
+    std::string_view ruleText(std::size_t i, std::string& scratch) const;
     // The rule's texts once a read asked for their bytes (kept apart from `arena`, so that
     // the views of the other cells stay valid).
     mutable LargeBytes ruleArena;

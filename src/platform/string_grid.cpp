@@ -242,6 +242,12 @@ std::string_view StringGrid::cellView(int col, int row) const {
   return model_->store.cell(col, row);
 }
 
+std::string_view StringGrid::cellView(int col, int row, std::string& scratch) const {
+  checkRead(col, row);
+  if (row >= RowCount() || col >= ColCount()) return {};
+  return model_->store.cellFor(col, row, scratch);
+}
+
 void StringGrid::setCell(int col, int row, std::string_view bytes) {
   checkWrite(col, row);
   model_->store.set(col, row, bytes);
@@ -314,6 +320,16 @@ ColumnValues& StringGrid::columnValues(int col) const {
 bool StringGrid::ruleNumber(int col, int row, long long& number) const {
   if (col < 0 || col >= ColCount() || row >= RowCount()) return false;
   return model_->store.ruleNumber(col, row, number);
+}
+
+const ExtendedValues* StringGrid::ruleValues(int col, char separator, int& firstRow) const {
+  if (col < 0 || col >= ColCount()) return nullptr;
+  return model_->store.ruleValues(col, separator, firstRow);
+}
+
+bool StringGrid::ruleValue(int col, int row, char separator, long double& value) const {
+  if (col < 0 || col >= ColCount() || row >= RowCount()) return false;
+  return model_->store.ruleValue(col, row, separator, value);
 }
 
 std::vector<std::string> StringGrid::columnTexts(int col) const {

@@ -46,6 +46,10 @@ class StringGrid : public QTableView {
   std::string Cells(int col, int row) const;
   // As Cells, without a copy; valid until the next change of the grid.
   std::string_view cellView(int col, int row) const;
+  // As cellView, but a text kept as a rule is written into `scratch` instead of the whole
+  // rule being written out (for a save that walks a column once); valid until the next change
+  // of the grid or of `scratch`.
+  std::string_view cellView(int col, int row, std::string& scratch) const;
   void setCell(int col, int row, std::string_view bytes);
   // Writes a text of the program (UTF-8), encoded as Windows-1252.
   void setCellText(int col, int row, const QString& text);
@@ -72,6 +76,11 @@ class StringGrid : public QTableView {
   // True, with the number, where the cell holds a row number kept as a rule (a column built
   // with GridColumn::appendNumbers): its value is known without reading its text.
   bool ruleNumber(int col, int row, long long& number) const;
+  // True, with the value its text reads back as with `separator`, where the cell holds a text
+  // kept as a rule (a row number, or a general text of GridColumn::appendGeneralTexts).
+  bool ruleValue(int col, int row, char separator, long double& value) const;
+  // The values of the column's general texts kept as a rule (see GridStore::ruleValues).
+  const ExtendedValues* ruleValues(int col, char separator, int& firstRow) const;
 
   // A batch of changes shown as one model reset when the outermost endUpdate() runs.
   void beginUpdate();

@@ -255,7 +255,9 @@ TEST(GeneralTextTest, SeventeenDigitsReadBackToTheSameDouble) {
 
 TEST(GeneralTextTest, TellsTheValueItsTextReadsBackAs) {
   // Random extended values over the whole range, at every digit count, plus the edges: the
-  // value told must be the value the text converts to, bit for bit.
+  // value told must be the value the text converts to, bit for bit; generalTextValue tells
+  // the same without the text, and where that value is zero or normal its own text is the
+  // text (what a grid column kept as values writes later).
   std::vector<long double> values = {1.0L,          -2.5L,  0.1L,     1e-10L,    9.9999999e27L,
                                      1e28L,         1e-28L, LDBL_MAX, -LDBL_MAX, LDBL_MIN,
                                      LDBL_TRUE_MIN, 0.0L,   -0.0L};
@@ -275,8 +277,27 @@ TEST(GeneralTextTest, TellsTheValueItsTextReadsBackAs) {
       ASSERT_TRUE(appendGeneralText(text, value, digits, separator, told));
       const long double read = textToFloat(std::string_view(text).substr(1), separator);
       ASSERT_EQ(std::memcmp(&told, &read, 10), 0) << text << " at " << digits << " digits";
+      long double alone = 12345.0L;
+      ASSERT_TRUE(generalTextValue(value, digits, alone));
+      ASSERT_EQ(std::memcmp(&alone, &read, 10), 0) << text << " at " << digits << " digits";
+      if (read == 0 ? value == 0 : std::fabs(read) >= LDBL_MIN) {
+        ASSERT_EQ("x" + generalText(read, digits, separator), text) << " at " << digits << " digits";
+      }
     }
   }
+  // Doubles as the stages write them (deviations at 7 digits, fitted values at 9).
+  for (int i = 0; i < 20000; ++i) {
+    const double value =
+        std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 200) - 150);
+    for (const int digits : {7, 9, 15}) {
+      long double told = 0.0L;
+      ASSERT_TRUE(generalTextValue(value, digits, told));
+      ASSERT_EQ(generalText(told, digits, ','), generalText(value, digits, ',')) << value;
+    }
+  }
+  long double untouched = 7.0L;
+  EXPECT_FALSE(generalTextValue(std::numeric_limits<long double>::quiet_NaN(), 7, untouched));
+  EXPECT_EQ(untouched, 7.0L);
   for (const long double value :
        {std::numeric_limits<long double>::infinity(), -std::numeric_limits<long double>::infinity(),
         std::numeric_limits<long double>::quiet_NaN()}) {

@@ -1,6 +1,7 @@
 // The general format: generalText against a reference built from the exact decimal
 // digits (the C library's printing, rounding toward zero), rounded half away from zero;
-// the text must read back, through textToFloat, as strtold_l reads it, and as the writer says.
+// the text must read back, through textToFloat, as strtold_l reads it, and as the writer says;
+// written again from that value, it is the same text.
 //
 // Input: 10 bytes of an extended value (made canonical, as arithmetic leaves it), then a
 // byte for the digits (1..18) and a byte for the separator ('.' when even, ',' when odd).
@@ -157,6 +158,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     disagree("the writer with the value wrote another text", input);
   if (std::memcmp(&told, &back, 10) != 0)
     disagree("the writer told another value than the text reads", input);
+  // The same value without the text; where it is normal, its own text is the text (a grid
+  // column keeps such values and writes their texts later).
+  long double alone = 0;
+  if (!kovia::generalTextValue(value, P, alone) || std::memcmp(&alone, &back, 10) != 0)
+    disagree("generalTextValue told another value than the text reads", input);
+  if (std::fabs(back) >= LDBL_MIN && kovia::generalText(back, P, separator) != text)
+    disagree("the text written from the value it reads back as differs", input);
   if (P == 18 && std::fabs(value) >= LDBL_MIN) {
     // Eighteen digits are not enough for every extended value, but the read-back value is
     // within a few units of the last place.

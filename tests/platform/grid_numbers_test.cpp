@@ -196,6 +196,73 @@ TEST(GridNumbersTest, WrittenColumnsStartWithTheirValuesKept) {
   EXPECT_EQ(readDoubleCells(grid, 0, 0, 1, '.').values, (std::vector<double>{0.333, 5.0}));
 }
 
+// A written column of general texts is kept as the values its texts read back as: it reads,
+// shows, saves and changes as the written texts do. A column with a text that reads back as a
+// subnormal value, or with a non-finite value, is written out instead, with the same texts.
+TEST(GridNumbersTest, GeneralTextsKeptAsValuesActAsTheirTexts) {
+  using Texts = std::vector<std::string>;
+  const std::vector<long double> cases[] = {
+      {1.0L / 3.0L, -2.5E-30L, 0.0L, -0.0L, 1E300L, 7.0L, 123456789.0L, LDBL_MAX},
+      {0.5L, 1E-4940L, -4.0L},                                      // reads back subnormal
+      {0.5L, std::numeric_limits<long double>::infinity(), -4.0L},  // "INF"
+  };
+  for (const std::vector<long double>& values : cases) {
+    Texts texts = {"hdr"};
+    for (const long double v : values) texts.push_back(generalText(v, 7, ','));
+    SCOPED_TRACE(texts[2]);
+    const int rows = static_cast<int>(texts.size());
+    StringGrid grid;
+    grid.setColCount(1);
+    grid.setRowCount(rows);
+    grid.setColumn(0, generalTextColumn(std::string_view("hdr"), values, 7, ','));
+    std::string scratch;
+    for (int row = 0; row < rows; ++row) {
+      EXPECT_EQ(grid.model()->data(grid.model()->index(row, 0), Qt::DisplayRole).toString().toStdString(),
+                texts[static_cast<std::size_t>(row)]);
+      EXPECT_EQ(grid.cellView(0, row, scratch), texts[static_cast<std::size_t>(row)]);
+    }
+    // Read with the texts' separator: what converting each text gives, up to the first that
+    // does not convert; with the other one the first text does not convert.
+    const CellNumbers<long double> read = readExtendedCells(grid, 0, 1, rows - 1, ',');
+    for (std::size_t i = 0; i < read.values.size(); ++i)
+      EXPECT_EQ(read.values[i], textToFloat(texts[i + 1], ',')) << texts[i + 1];
+    EXPECT_EQ(read.complete(), texts[2] != "INF");
+    EXPECT_EQ(readDoubleCell(grid, 0, 1, ','), static_cast<double>(textToFloat(texts[1], ',')));
+    EXPECT_EQ(message(readDoubleCells(grid, 0, 1, 1, '.').failure),
+              "'" + texts[1] + "' is not a valid floating point value");
+
+    const std::string_view header = grid.cellView(0, 0);
+    EXPECT_EQ(grid.columnTexts(0), texts);
+    EXPECT_EQ(header, "hdr");  // still valid: writing out the texts moves no other cell
+    grid.setCell(0, 2, "x");
+    texts[2] = "x";
+    EXPECT_EQ(grid.columnTexts(0), texts);
+    EXPECT_EQ(message(readExtendedCells(grid, 0, 1, 2, ',').failure),
+              "'x' is not a valid floating point value");
+    grid.setRowCount(3);
+    grid.setRowCount(4);
+    EXPECT_EQ(grid.columnTexts(0), (Texts{"hdr", texts[1], "x", ""}));
+  }
+
+  // Shrunk, cleared, or handed over below the first row, a kept column writes its texts.
+  const long double values[] = {0.25L, -1.5L, 2E-7L};
+  const Texts texts = {"0,25", "-1,5", "2E-7"};
+  StringGrid grid;
+  grid.setColCount(1);
+  grid.setRowCount(3);
+  grid.setColumn(0, generalTextColumn(std::nullopt, values, 7, ','));
+  grid.setRowCount(2);
+  grid.setRowCount(4);
+  EXPECT_EQ(grid.columnTexts(0), (Texts{"0,25", "-1,5", "", ""}));
+  grid.setColumn(0, generalTextColumn(std::nullopt, values, 7, ','), 1);
+  EXPECT_EQ(grid.columnTexts(0), (Texts{"0,25", "0,25", "-1,5", "2E-7"}));
+  grid.setColumn(0, generalTextColumn(std::nullopt, std::span<const long double>(values, 2), 7, ','), 2);
+  EXPECT_EQ(grid.columnTexts(0), (Texts{"0,25", "0,25", "0,25", "-1,5"}));
+  EXPECT_EQ(readDoubleCells(grid, 0, 0, 3, ',').values, (std::vector<double>{0.25, 0.25, 0.25, -1.5}));
+  grid.clearColumn(0);
+  EXPECT_EQ(grid.columnTexts(0), (Texts{"", "", "", ""}));
+}
+
 // Row numbers kept as a rule read, show and change as written-out texts do.
 TEST(GridNumbersTest, RowNumbersKeptAsARule) {
   StringGrid grid;
