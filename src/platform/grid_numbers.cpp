@@ -32,11 +32,12 @@ bool takeRounded(const StringGrid& grid, int col, int row, long double value, Ta
   return true;
 }
 
-// The extended value of one cell, as the value-cell conversion gives it.
-bool convertCell(const StringGrid& grid, int col, int row, char separator, long double& value) {
-  // A text kept as a rule knows its value: a row number's exactly, a written general text's
-  // as reading it gives.
-  if (grid.ruleValue(col, row, separator, value)) return true;
+// The extended value of one cell, as the value-cell conversion gives it. A text kept as a
+// rule (rows from `ruleStart` on) knows its value: a row number's exactly, a written general
+// text's as reading it gives.
+bool convertCell(const StringGrid& grid, int col, int row, char separator, long double& value,
+                 int ruleStart = 0) {
+  if (row >= ruleStart && grid.ruleValue(col, row, separator, value)) return true;
   return tryTextToFloat(grid.cellView(col, row), separator, value);
 }
 
@@ -95,9 +96,10 @@ std::exception_ptr forEachCell(const StringGrid& grid, int col, int first, int l
   int end = cache->first + static_cast<int>(cache->values.size());  // the first row not kept
   if (!cache->stopped && end <= last) {
     cache->values.reserve(static_cast<std::size_t>(last - cache->first) + 1);
+    const int ruleStart = grid.ruleStart(col);
     for (; end <= last; ++end) {
       long double value = 0.0L;
-      if (!convertCell(grid, col, end, separator, value)) {
+      if (!convertCell(grid, col, end, separator, value, ruleStart)) {
         cache->stopped = true;
         break;
       }
@@ -207,8 +209,8 @@ float readFloatCell(const StringGrid& grid, int col, int row, char decimalSepara
 
 void addColumnPoints(const StringGrid& grid, int col, int first, int last, Series& series, Color color,
                      char decimalSeparator) {
-  const CellNumbers<double> points = readCells<double>(grid, col, first, last, decimalSeparator);
-  series.addYs(points.values, color);
+  CellNumbers<double> points = readCells<double>(grid, col, first, last, decimalSeparator);
+  series.addYs(std::move(points.values), color);
   series.setMarksVisible(false);
   const std::exception_ptr failure = points.failure;
   if (failure) std::rethrow_exception(failure);

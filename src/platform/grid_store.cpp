@@ -147,6 +147,11 @@ bool GridStore::ruleNumber(int col, int row, long long& number) const {
   return true;
 }
 
+int GridStore::ruleStart(int col) const {
+  const Column& column = columns_[static_cast<std::size_t>(col)];
+  return column.ruleCount() == 0 ? std::numeric_limits<int>::max() : static_cast<int>(column.spans.size());
+}
+
 const ExtendedValues* GridStore::ruleValues(int col, char separator, int& firstRow) const {
   const Column& column = columns_[static_cast<std::size_t>(col)];
   if (column.textValues.empty() || separator != column.textSeparator) return nullptr;

@@ -163,6 +163,8 @@ class GridStore {
   // The values of column `col`'s general texts kept as a rule and the row of the first, where
   // they were written with `separator`; otherwise nullptr. REQUIRES: col is a column.
   const ExtendedValues* ruleValues(int col, char separator, int& firstRow) const;
+  // The first row of column `col` whose text is kept as a rule (past the texts written out).
+  int ruleStart(int col) const;
 
   // The value cache of column `col` (see ColumnValues); empty after any change of the column.
   // REQUIRES: col is a column.

@@ -322,6 +322,10 @@ bool StringGrid::ruleNumber(int col, int row, long long& number) const {
   return model_->store.ruleNumber(col, row, number);
 }
 
+int StringGrid::ruleStart(int col) const {
+  return model_->store.ruleStart(col);
+}
+
 const ExtendedValues* StringGrid::ruleValues(int col, char separator, int& firstRow) const {
   if (col < 0 || col >= ColCount()) return nullptr;
   return model_->store.ruleValues(col, separator, firstRow);

@@ -81,6 +81,8 @@ class StringGrid : public QTableView {
   bool ruleValue(int col, int row, char separator, long double& value) const;
   // The values of the column's general texts kept as a rule (see GridStore::ruleValues).
   const ExtendedValues* ruleValues(int col, char separator, int& firstRow) const;
+  // The first row of column `col` whose text is kept as a rule; REQUIRES: 0 <= col < ColCount().
+  int ruleStart(int col) const;
 
   // A batch of changes shown as one model reset when the outermost endUpdate() runs.
   void beginUpdate();
