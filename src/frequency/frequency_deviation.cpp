@@ -85,8 +85,8 @@ void TForm2::BitBtn1Click(QObject* /*Sender*/) {
 
   // The last deviation stays in the grid but is not plotted.
   progress.show(QStringLiteral("Graficando %1 desviaciones…").arg(count), count);
-  const CellNumbers<double> plotted = readDoubleCells(*StringGrid3, 1, 0, count - 2, separator);
-  Series5->addYs(plotted.values, state.dataPointColor);
+  CellNumbers<double> plotted = readDoubleCells(*StringGrid3, 1, 0, count - 2, separator);
+  Series5->addYs(std::move(plotted.values), state.dataPointColor);
   plotted.rethrow();
 
   state.chart2ShowsLine = false;

@@ -76,8 +76,9 @@ void TForm2::plotAndSummariseReadings(int count, ProgressScope& progress) {
   const char separator = decimalSeparator();
 
   progress.show(QStringLiteral("Graficando %1 lecturas…").arg(count), count);
-  const CellNumbers<double> readings = readDoubleCells(*StringGrid1, 1, 0, count - 1, separator);
-  Series1->addYs(readings.values, state.dataPointColor);
+  CellNumbers<double> readings = readDoubleCells(*StringGrid1, 1, 0, count - 1, separator);
+  const std::optional<double> mean = readingMean(readings.values);
+  Series1->addYs(std::move(readings.values), state.dataPointColor);
   readings.rethrow();
 
   state.chart1ShowsPoints = true;
@@ -87,7 +88,6 @@ void TForm2::plotAndSummariseReadings(int count, ProgressScope& progress) {
   Chart2->foot().setText(foot);
   Edit2->setText(defaultText(state.nominalFrequencyHz, separator));
   Edit1->setText(integerText(count));
-  const std::optional<double> mean = readingMean(readings.values);
   if (!mean || !std::isfinite(*mean)) throwSumOutOfRange("las lecturas");
   Edit3->setText(defaultText(*mean, separator));
 

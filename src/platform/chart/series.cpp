@@ -108,7 +108,7 @@ int Series::addXY(double x, double y, const QString& label, Color color) {
 }
 
 template <typename T>
-void Series::appendYs(std::span<const T> ys, Color color) {
+void Series::appendYs(std::span<const T> ys, Color color, std::vector<double>* buffer) {
   if (ys.empty()) return;
   const std::size_t first = ys_.size();
   const std::size_t last = first + ys.size() - 1;
@@ -130,11 +130,17 @@ void Series::appendYs(std::span<const T> ys, Color color) {
       xExtent_.include(static_cast<double>(i));
     }
   }
-  ys_.reserve(last + 1);
-  for (const T value : ys) {
-    const double y = value;
-    ys_.push_back(y);
-    yExtent_.include(y);
+  if (buffer != nullptr && first == 0) {
+    // `ys` lies in `buffer`, which the empty series takes as its own.
+    ys_ = std::move(*buffer);
+    for (const double y : ys_) yExtent_.include(y);
+  } else {
+    ys_.reserve(last + 1);
+    for (const T value : ys) {
+      const double y = value;
+      ys_.push_back(y);
+      yExtent_.include(y);
+    }
   }
   dataChanged();
 }
@@ -145,6 +151,10 @@ void Series::addYs(std::span<const double> ys, Color color) {
 
 void Series::addYs(std::span<const float> ys, Color color) {
   appendYs(ys, color);
+}
+
+void Series::addYs(std::vector<double>&& ys, Color color) {
+  appendYs(std::span<const double>(ys), color, &ys);
 }
 
 void Series::checkIndex(int index) const {

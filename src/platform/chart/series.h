@@ -41,6 +41,8 @@ class Series : public QObject {
   // notice for all of them: the way to hand a whole column to a series.
   void addYs(std::span<const double> ys, Color color = kSeriesColor);
   void addYs(std::span<const float> ys, Color color = kSeriesColor);
+  // As addYs; an empty series takes the buffer of `ys` instead of copying it.
+  void addYs(std::vector<double>&& ys, Color color = kSeriesColor);
 
   int count() const { return static_cast<int>(ys_.size()); }
   // Throw std::out_of_range "List index out of bounds (i)" outside 0..count()-1.
@@ -117,7 +119,7 @@ class Series : public QObject {
   void dataChanged();
   void lookChanged();
   template <typename T>
-  void appendYs(std::span<const T> ys, Color color);
+  void appendYs(std::span<const T> ys, Color color, std::vector<double>* buffer = nullptr);
   // Before points are added: writes out the kept rules that the new points would break.
   void prepareColors(Color color);
   void prepareXs(double x);

@@ -65,7 +65,7 @@ void expectSameSeries(const Series& one, const Series& bulk) {
 
 // A whole column handed over at once is the same series as the points added one by one,
 // whether x is the index throughout or an added x breaks that rule (before or after), and
-// whether the colours agree or differ.
+// whether the colours agree or differ; handed over as a buffer, an empty series takes it.
 TEST(SeriesData, AddYsIsAddYForEachValue) {
   const std::vector<double> ys = {3.0, -1.0, std::nan(""), 0.5};
   const std::vector<float> more = {2.5f, 1e-3f};
@@ -80,9 +80,11 @@ TEST(SeriesData, AddYsIsAddYForEachValue) {
     }
     for (const double y : ys) one->addY(y, QString(), colors::kRed);
     for (const float y : more) one->addY(y, QString(), colors::kRed);
-    bulk->addYs(ys, colors::kRed);
+    std::vector<double> buffer = ys;
+    bulk->addYs(std::move(buffer), colors::kRed);
     bulk->addYs(more, colors::kRed);
     bulk->addYs(std::span<const double>());
+    bulk->addYs(std::vector<double>());
     expectSameSeries(*one, *bulk);
     Color color = 0;
     EXPECT_EQ(bulk->uniformColor(color), start != 1);
