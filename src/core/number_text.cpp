@@ -584,6 +584,8 @@ bool valueOfDigits(const Rounded& r, int P, bool negative, long double& value) {
   return true;
 }
 
+void composeGeneralText(std::string& out, bool negative, const Rounded& r, int P, char decimalSeparator);
+
 // Appends the general text; for kDigits, `r` and `P` are as roundGeneral gives them.
 Written writeGeneralText(std::string& out, long double value, int digits, char decimalSeparator, Rounded& r,
                          int& P) {
@@ -598,7 +600,55 @@ Written writeGeneralText(std::string& out, long double value, int digits, char d
     case Written::kDigits:
       break;
   }
+  composeGeneralText(out, b.negative, r, P, decimalSeparator);
+  return Written::kDigits;
+}
 
+// The digits of a value that is itself, within 2^-64, a general text of P digits (as
+// generalTextValue gives it): the nearest whole number to the value scaled by an exact power
+// of ten. The scaled value is below 10^18 < 2^60 and within 2^-4 of that whole number, and
+// its one rounding adds at most 2^-4: no half can come near. False where the power is not
+// exact.
+bool digitsOfTextValue(long double magnitude, const Binary& b, int P, Rounded& r) {
+  const int log2Floor = b.exponent + 63 - std::countl_zero(b.mantissa);
+  int E = floorLog10Pow2(log2Floor) + 1;  // the true E is this or one more
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const int k = P - E;
+    if (k > kMaxExactPow10 || k < -kMaxExactPow10) return false;
+    const long double s = k >= 0 ? magnitude * kPow10L[static_cast<std::size_t>(k)]
+                                 : magnitude / kPow10L[static_cast<std::size_t>(-k)];
+    const u64 nearest = static_cast<u64>(s + 0.5L);
+    if (nearest >= kPow10[static_cast<std::size_t>(P)]) {
+      ++E;
+      continue;
+    }
+    if (nearest < kPow10[static_cast<std::size_t>(P - 1)]) return false;
+    r.digits = nearest;
+    r.E = E;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void appendGeneralTextOfTextValue(std::string& out, long double textValue, int digits,
+                                  char decimalSeparator) {
+  const Binary b = decompose(textValue);
+  const int P = digits < 1 ? 1 : (digits > kMaxDigits ? kMaxDigits : digits);
+  Rounded r{};
+  if (b.finite && b.mantissa != 0 && std::fabs(textValue) >= LDBL_MIN &&
+      digitsOfTextValue(std::fabs(textValue), b, P, r)) {
+    composeGeneralText(out, b.negative, r, P, decimalSeparator);
+    return;
+  }
+  appendGeneralText(out, textValue, digits, decimalSeparator);
+}
+
+namespace {
+
+// Appends the text of the digits `r` (of count P) with their sign.
+void composeGeneralText(std::string& out, bool negative, const Rounded& r, int P, char decimalSeparator) {
   char digitText[kMaxDigits];
   writeDigits(r.digits, P, digitText);
   int count = P;
@@ -608,7 +658,7 @@ Written writeGeneralText(std::string& out, long double value, int digits, char d
   // separator, "E-" and five exponent digits.
   char buffer[40];
   char* p = buffer;
-  if (b.negative) *p++ = '-';
+  if (negative) *p++ = '-';
   const int E = r.E;
   if (E >= -3 && E <= P) {
     if (E <= 0) {
@@ -639,7 +689,6 @@ Written writeGeneralText(std::string& out, long double value, int digits, char d
     p = std::to_chars(p, buffer + sizeof buffer, E - 1).ptr;
   }
   out.append(buffer, static_cast<std::size_t>(p - buffer));
-  return Written::kDigits;
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ bool appendGeneralText(std::string& out, long double value, int digits, char dec
 // text at the same digits is the text of `value` (its digits lie within 2^-64 of it, far from
 // any rounding boundary of 18 digits or fewer): the text can be written from it later.
 bool generalTextValue(long double value, int digits, long double& textValue);
+// Appends that text again, from such a value: the same bytes as appendGeneralText of it, found
+// without deciding a rounding (the value lies on its digits).
+void appendGeneralTextOfTextValue(std::string& out, long double textValue, int digits, char decimalSeparator);
 
 // Default number text: the general format with 15 significant digits.
 inline std::string defaultText(long double value, char decimalSeparator) {

@@ -36,7 +36,7 @@ std::string_view ruleTextOf(long long from, int numbers, const ExtendedValues& v
     char buffer[24];
     scratch.assign(integerText(from + static_cast<long long>(i), buffer));
   } else {
-    appendGeneralText(scratch, values[i], digits, separator);
+    appendGeneralTextOfTextValue(scratch, values[i], digits, separator);
   }
   return scratch;
 }

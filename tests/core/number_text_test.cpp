@@ -282,6 +282,9 @@ TEST(GeneralTextTest, TellsTheValueItsTextReadsBackAs) {
       ASSERT_EQ(std::memcmp(&alone, &read, 10), 0) << text << " at " << digits << " digits";
       if (read == 0 ? value == 0 : std::fabs(read) >= LDBL_MIN) {
         ASSERT_EQ("x" + generalText(read, digits, separator), text) << " at " << digits << " digits";
+        std::string again = "x";
+        appendGeneralTextOfTextValue(again, read, digits, separator);
+        ASSERT_EQ(again, text) << " at " << digits << " digits";
       }
     }
   }
@@ -293,6 +296,9 @@ TEST(GeneralTextTest, TellsTheValueItsTextReadsBackAs) {
       long double told = 0.0L;
       ASSERT_TRUE(generalTextValue(value, digits, told));
       ASSERT_EQ(generalText(told, digits, ','), generalText(value, digits, ',')) << value;
+      std::string again;
+      appendGeneralTextOfTextValue(again, told, digits, ',');
+      ASSERT_EQ(again, generalText(value, digits, ',')) << value;
     }
   }
   long double untouched = 7.0L;

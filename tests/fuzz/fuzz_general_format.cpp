@@ -163,8 +163,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   long double alone = 0;
   if (!kovia::generalTextValue(value, P, alone) || std::memcmp(&alone, &back, 10) != 0)
     disagree("generalTextValue told another value than the text reads", input);
-  if (std::fabs(back) >= LDBL_MIN && kovia::generalText(back, P, separator) != text)
-    disagree("the text written from the value it reads back as differs", input);
+  if (std::fabs(back) >= LDBL_MIN) {
+    if (kovia::generalText(back, P, separator) != text)
+      disagree("the text written from the value it reads back as differs", input);
+    std::string fromValue;
+    kovia::appendGeneralTextOfTextValue(fromValue, back, P, separator);
+    if (fromValue != text) disagree("the text written again from its value differs", input);
+  }
   if (P == 18 && std::fabs(value) >= LDBL_MIN) {
     // Eighteen digits are not enough for every extended value, but the read-back value is
     // within a few units of the last place.
