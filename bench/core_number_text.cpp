@@ -71,6 +71,43 @@ void BM_GeneralText(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_GeneralText, double)->Arg(7)->Arg(9)->Arg(15);
 BENCHMARK_TEMPLATE(BM_GeneralText, long double)->Arg(7)->Arg(9)->Arg(15);
 
+// A column kept as the values its texts read back as: each value's rounding once when the
+// stage keeps it, its text again when a save or the screen asks.
+template <typename T>
+void BM_GeneralTextValue(benchmark::State& state) {
+  const auto& v = values<T>();
+  const int digits = static_cast<int>(state.range(0));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    long double textValue = 0.0L;
+    kovia::generalTextValue(v[i++ & (kCount - 1)], digits, textValue);
+    benchmark::DoNotOptimize(textValue);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK_TEMPLATE(BM_GeneralTextValue, double)->Arg(7)->Arg(9);
+BENCHMARK_TEMPLATE(BM_GeneralTextValue, long double)->Arg(9);
+
+void BM_GeneralTextOfTextValue(benchmark::State& state) {
+  const int digits = static_cast<int>(state.range(0));
+  static std::vector<long double> kept;
+  kept.clear();
+  for (const double value : values<double>()) {
+    long double textValue = 0.0L;
+    kovia::generalTextValue(value, digits, textValue);
+    kept.push_back(textValue);
+  }
+  std::string out;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    out.clear();
+    kovia::appendGeneralTextOfTextValue(out, kept[i++ & (kCount - 1)], digits, ',');
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GeneralTextOfTextValue)->Arg(7)->Arg(9);
+
 // One stage over 10^6 cells: read each reading back, derive a deviation and write it with
 // 7 digits into one compact column buffer.
 void BM_StageOfOneMillionCells(benchmark::State& state) {

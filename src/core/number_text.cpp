@@ -457,7 +457,7 @@ bool roundQuickly(long double magnitude, int E, int P, Rounded& r) {
   return roundScaled(magnitude, E, P, 1.0L / 1024, kPow10L, r);
 }
 
-Rounded roundToDigits(long double magnitude, const Binary& b, int P) {
+[[gnu::always_inline]] inline Rounded roundToDigits(long double magnitude, const Binary& b, int P) {
   const int log2Floor = b.exponent + 63 - std::countl_zero(b.mantissa);
   int E = floorLog10Pow2(log2Floor) + 1;  // the true E is this or one more
   Rounded quick;
@@ -562,7 +562,8 @@ enum class Written { kNotFinite, kZero, kDigits };
 
 // The rounding of the general text; for kDigits, `r` and `P` are the digits of the text
 // (trailing zeros included) and their count: the text stands for r.digits x 10^(r.E - P).
-Written roundGeneral(long double value, const Binary& b, int digits, Rounded& r, int& P) {
+[[gnu::always_inline]] inline Written roundGeneral(long double value, const Binary& b, int digits, Rounded& r,
+                                                   int& P) {
   if (!b.finite) return Written::kNotFinite;
   if (b.mantissa == 0) return Written::kZero;
   P = digits < 1 ? 1 : (digits > kMaxDigits ? kMaxDigits : digits);
@@ -584,7 +585,8 @@ bool valueOfDigits(const Rounded& r, int P, bool negative, long double& value) {
   return true;
 }
 
-void composeGeneralText(std::string& out, bool negative, const Rounded& r, int P, char decimalSeparator);
+[[gnu::always_inline]] inline void composeGeneralText(std::string& out, bool negative, const Rounded& r,
+                                                      int P, char decimalSeparator);
 
 // Appends the general text; for kDigits, `r` and `P` are as roundGeneral gives them.
 Written writeGeneralText(std::string& out, long double value, int digits, char decimalSeparator, Rounded& r,
@@ -648,7 +650,8 @@ void appendGeneralTextOfTextValue(std::string& out, long double textValue, int d
 namespace {
 
 // Appends the text of the digits `r` (of count P) with their sign.
-void composeGeneralText(std::string& out, bool negative, const Rounded& r, int P, char decimalSeparator) {
+[[gnu::always_inline]] inline void composeGeneralText(std::string& out, bool negative, const Rounded& r,
+                                                      int P, char decimalSeparator) {
   char digitText[kMaxDigits];
   writeDigits(r.digits, P, digitText);
   int count = P;
