@@ -96,6 +96,14 @@ std::exception_ptr forEachCell(const StringGrid& grid, int col, int first, int l
   int end = cache->first + static_cast<int>(cache->values.size());  // the first row not kept
   if (!cache->stopped && end <= last) {
     cache->values.reserve(static_cast<std::size_t>(last - cache->first) + 1);
+    // The written texts in one walk over the column's buffer; from the first that does not
+    // convert, or past them, row by row.
+    end = grid.cellStore().forEachText(col, end, last, [&](std::string_view text) {
+      long double value = 0.0L;
+      if (!tryTextToFloat(text, separator, value)) return false;
+      cache->values.push_back(value);
+      return true;
+    });
     const int ruleStart = grid.ruleStart(col);
     for (; end <= last; ++end) {
       long double value = 0.0L;

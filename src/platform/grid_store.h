@@ -4,6 +4,7 @@
 // Cells hold bytes (Windows-1252 as read from a file).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -165,6 +166,11 @@ class GridStore {
   const ExtendedValues* ruleValues(int col, char separator, int& firstRow) const;
   // The first row of column `col` whose text is kept as a rule (past the texts written out).
   int ruleStart(int col) const;
+  // Calls take(text) for rows first, first + 1, ... up to `last` of column `col` while they hold
+  // written texts (rows below any rule and below the last row ever written) and take returns
+  // true; returns the first row not taken. REQUIRES: col is a column, 0 <= first.
+  template <class Take>
+  int forEachText(int col, int first, int last, Take take) const;
 
   // The value cache of column `col` (see ColumnValues); empty after any change of the column.
   // REQUIRES: col is a column.
@@ -203,5 +209,18 @@ class GridStore {
   mutable std::vector<Column> columns_;
   int rows_ = 0;
 };
+
+template <class Take>
+int GridStore::forEachText(int col, int first, int last, Take take) const {
+  const Column& column = columns_[static_cast<std::size_t>(col)];
+  const long long end =
+      std::min<long long>(static_cast<long long>(last) + 1, static_cast<long long>(column.spans.size()));
+  int row = first;
+  for (; row < end; ++row) {
+    const GridColumn::Span span = column.spans[static_cast<std::size_t>(row)];
+    if (!take(std::string_view(column.arena.data() + span.offset, span.length))) break;
+  }
+  return row;
+}
 
 }  // namespace kovia

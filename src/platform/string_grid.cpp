@@ -322,6 +322,10 @@ bool StringGrid::ruleNumber(int col, int row, long long& number) const {
   return model_->store.ruleNumber(col, row, number);
 }
 
+const GridStore& StringGrid::cellStore() const {
+  return model_->store;
+}
+
 int StringGrid::ruleStart(int col) const {
   return model_->store.ruleStart(col);
 }

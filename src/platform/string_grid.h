@@ -83,6 +83,8 @@ class StringGrid : public QTableView {
   const ExtendedValues* ruleValues(int col, char separator, int& firstRow) const;
   // The first row of column `col` whose text is kept as a rule; REQUIRES: 0 <= col < ColCount().
   int ruleStart(int col) const;
+  // The cell storage itself, for readers that walk a whole column (GridStore::forEachText).
+  const GridStore& cellStore() const;
 
   // A batch of changes shown as one model reset when the outermost endUpdate() runs.
   void beginUpdate();
