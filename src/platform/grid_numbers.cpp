@@ -21,8 +21,8 @@ namespace {
 
 // Rounds the value of row `row` to T for `take`; the failure when T cannot hold it.
 template <typename T, typename Take>
-bool takeRounded(const StringGrid& grid, int col, int row, long double value, Take& take,
-                 std::exception_ptr& failure) {
+[[gnu::always_inline]] inline bool takeRounded(const StringGrid& grid, int col, int row, long double value,
+                                               Take& take, std::exception_ptr& failure) {
   const T rounded = static_cast<T>(value);
   if (!std::isfinite(rounded)) {
     failure = std::make_exception_ptr(ValueRangeError(grid.cellView(col, row)));
