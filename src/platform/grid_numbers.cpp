@@ -59,7 +59,7 @@ std::exception_ptr forEachCell(const StringGrid& grid, int col, int first, int l
   if (allRule) {
     // General texts kept as a rule: their values, one after the other.
     int firstRow = 0;
-    if (const ExtendedValues* kept = grid.ruleValues(col, separator, firstRow)) {
+    if (const ExtendedValues* kept = grid.cellStore().ruleValues(col, separator, firstRow)) {
       for (int row = first; row <= last; ++row) {
         if (!takeRounded<T>(grid, col, row, (*kept)[static_cast<std::size_t>(row - firstRow)], take, failure))
           return failure;
@@ -104,7 +104,7 @@ std::exception_ptr forEachCell(const StringGrid& grid, int col, int first, int l
       cache->values.push_back(value);
       return true;
     });
-    const int ruleStart = grid.ruleStart(col);
+    const int ruleStart = grid.cellStore().ruleStart(col);
     for (; end <= last; ++end) {
       long double value = 0.0L;
       if (!convertCell(grid, col, end, separator, value, ruleStart)) {

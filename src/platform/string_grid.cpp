@@ -326,15 +326,6 @@ const GridStore& StringGrid::cellStore() const {
   return model_->store;
 }
 
-int StringGrid::ruleStart(int col) const {
-  return model_->store.ruleStart(col);
-}
-
-const ExtendedValues* StringGrid::ruleValues(int col, char separator, int& firstRow) const {
-  if (col < 0 || col >= ColCount()) return nullptr;
-  return model_->store.ruleValues(col, separator, firstRow);
-}
-
 bool StringGrid::ruleValue(int col, int row, char separator, long double& value) const {
   if (col < 0 || col >= ColCount() || row >= RowCount()) return false;
   return model_->store.ruleValue(col, row, separator, value);

@@ -79,11 +79,8 @@ class StringGrid : public QTableView {
   // True, with the value its text reads back as with `separator`, where the cell holds a text
   // kept as a rule (a row number, or a general text of GridColumn::appendGeneralTexts).
   bool ruleValue(int col, int row, char separator, long double& value) const;
-  // The values of the column's general texts kept as a rule (see GridStore::ruleValues).
-  const ExtendedValues* ruleValues(int col, char separator, int& firstRow) const;
-  // The first row of column `col` whose text is kept as a rule; REQUIRES: 0 <= col < ColCount().
-  int ruleStart(int col) const;
-  // The cell storage itself, for readers that walk a whole column (GridStore::forEachText).
+  // The cell storage itself, for readers that walk a whole column (GridStore::forEachText,
+  // ruleValues, ruleStart).
   const GridStore& cellStore() const;
 
   // A batch of changes shown as one model reset when the outermost endUpdate() runs.
